@@ -1,0 +1,16 @@
+#include "form1_handlers.h"
+
+#include "beam_plot.h"
+#include "polar_grid.h"
+
+namespace beam {
+
+void form_paint(WindowOperations& form1) { DrawPolarGrid(form1); }
+
+void Command1_Click(WindowOperations& form1) {
+    form1.Clear();
+    DrawPolarGrid(form1);
+    PlotBeamPattern(form1);
+}
+
+}  // namespace beam

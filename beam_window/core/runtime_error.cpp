@@ -1,0 +1,13 @@
+#include "runtime_error.h"
+
+#include <utility>
+
+namespace beam {
+
+RuntimeError::RuntimeError(FailureCode code, std::string object, std::string operation)
+    : std::runtime_error("run-time error " + std::to_string(code) + ": " + operation + " failed on " + object),
+      code_(code),
+      object_(std::move(object)),
+      operation_(std::move(operation)) {}
+
+}  // namespace beam
