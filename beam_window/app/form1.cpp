@@ -1,0 +1,141 @@
+#include "form1.h"
+
+#include <QCoreApplication>
+#include <QExposeEvent>
+#include <QMessageBox>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "form1_handlers.h"
+#include "form1_layout.h"
+#include "runtime_error.h"
+
+namespace layout = form1_layout;
+
+namespace {
+
+QFont boldFont(double pointSize) {
+    QFont font(QString::fromLatin1(layout::kFontFamily));
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+// The part of the window that an expose asks for anew. Qt 6 deprecates reading it, in favour of paint events,
+// but on X11 a widget is not repainted when uncovered: its backing store is only flushed.
+QRegion exposedRegion(const QExposeEvent* event) {
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    return event->region();
+    QT_WARNING_POP
+}
+
+}  // namespace
+
+Form1::Form1(QWidget* parent) : QWidget(parent) {
+    setWindowTitle(QString::fromLatin1(layout::kCaption));
+    resize(layout::kRestoredClientArea.toPixels().size());
+
+    combo1_->setGeometry(layout::kCombo1.toPixels());
+    combo1_->setFont(boldFont(layout::kCombo1PointSize));
+    combo1_->setEditable(true);
+    // The text field keeps what is typed; nothing is added to the list or completed from it.
+    combo1_->setInsertPolicy(QComboBox::NoInsert);
+    combo1_->setCompleter(nullptr);
+    for (const char* item : layout::kCombo1Items) combo1_->addItem(QString::fromLatin1(item), 0);
+    combo1_->setCurrentIndex(-1);
+    combo1_->setEditText(QString::fromStdU16String(layout::kCombo1Text));
+
+    command1_->setText(QString::fromLatin1(layout::kCommand1Caption));
+    command1_->setGeometry(layout::kCommand1.toPixels());
+    command1_->setFont(boldFont(layout::kCommand1PointSize));
+    command1_->setAutoDefault(false);
+    command1_->setDefault(false);
+    connect(command1_, &QPushButton::clicked, this, &Form1::command1Clicked);
+
+    setTabOrder(combo1_, command1_);
+    combo1_->setFocus();
+
+    loadPictures();
+
+    // The native window tells which parts the windowing system wants drawn anew.
+    winId();
+    windowHandle()->installEventFilter(this);
+}
+
+void Form1::loadPictures() {
+    for (std::size_t n = 0; n < layout::kImages.size(); ++n) {
+        pictures_[n] = QImage(layout::kImages[n].rect.toPixels().size(), QImage::Format_RGB32);
+        pictures_[n].fill(Qt::white);
+    }
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        const QRegion region = exposedRegion(static_cast<QExposeEvent*>(event));
+        if (windowHandle()->isExposed() && !region.isEmpty()) exposeRegion(region);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Form1::exposeRegion(const QRegion& region) {
+    if (ended_) return;
+    // What the handlers drew there is gone; the grid alone is drawn again, and only there.
+    layer_.beginRegion(region);
+    run(beam::form_paint);
+    layer_.endRegion();
+    update(region);
+}
+
+void Form1::command1Clicked() {
+    run(beam::Command1_Click);
+    update();
+}
+
+void Form1::run(void (*handler)(beam::WindowOperations&)) {
+    if (ended_) return;
+    beam::WindowOperations& surface = wrapper_ ? wrapper_(surface_) : surface_;
+    try {
+        handler(surface);
+    } catch (const beam::RuntimeError& error) {
+        ended_ = true;
+        report(error);
+    }
+    layer_.flush();
+}
+
+void Form1::report(const beam::RuntimeError& error) {
+    // Reported once the handler has stopped; the program ends when the report is closed.
+    const QString text = QStringLiteral("Errore di run-time %1").arg(error.code());
+    const QString details = QStringLiteral("Oggetto: %1\nOperazione: %2")
+                                .arg(QString::fromStdString(error.object()), QString::fromStdString(error.operation()));
+    QMetaObject::invokeMethod(
+        this,
+        [this, text, details] {
+            QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
+            box.setInformativeText(details);
+            box.exec();
+            QCoreApplication::exit(kRunTimeErrorExitStatus);
+        },
+        Qt::QueuedConnection);
+}
+
+void Form1::resizeEvent(QResizeEvent* event) {
+    layer_.resize(size());
+    QWidget::resizeEvent(event);
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    // The windowless elements, from the bottom up.
+    for (std::size_t n = 0; n < layout::kImages.size(); ++n) {
+        if (n == layout::kImagesBelowLine1) {
+            painter.setPen(QPen(Qt::red, layout::kLine1Width, Qt::SolidLine));
+            painter.drawLine(layout::kLine1From.toPixels(), layout::kLine1To.toPixels());
+        }
+        painter.drawImage(layout::kImages[n].rect.toPixels().topLeft(), pictures_[n]);
+    }
+
+    painter.drawImage(event->rect(), layer_.image(), event->rect());
+}

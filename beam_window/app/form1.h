@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "drawing_layer.h"
+#include "form1_surface.h"
+
+namespace beam {
+class RuntimeError;
+class WindowOperations;
+}  // namespace beam
+
+// The program's one window. It answers two events: the windowing system's request to draw part of the
+// client area anew (form_paint) and the click of Command1 (Command1_Click). What the handlers draw lies in
+// a layer over the pictures and the line and under the two controls; it is not kept where the window is
+// drawn anew.
+class Form1 : public QWidget {
+    Q_OBJECT
+
+public:
+    // The exit status of a program ended by a run-time error.
+    static constexpr int kRunTimeErrorExitStatus = 1;
+
+    explicit Form1(QWidget* parent = nullptr);
+
+    QComboBox* combo1() const { return combo1_; }
+    QPushButton* command1() const { return command1_; }
+    const DrawingLayer& drawingLayer() const { return layer_; }
+
+    // Lets the handlers draw through another surface than the window's own (a test's, that fails on purpose);
+    // it receives the window's surface to pass the operations on to.
+    using SurfaceWrapper = std::function<beam::WindowOperations&(beam::WindowOperations& own)>;
+    void setSurfaceWrapper(SurfaceWrapper wrapper) { wrapper_ = std::move(wrapper); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The windowing system asks for this part of the client area to be drawn anew.
+    void exposeRegion(const QRegion& region);
+    void command1Clicked();
+    void run(void (*handler)(beam::WindowOperations&));
+    void report(const beam::RuntimeError& error);
+    void loadPictures();
+
+    QComboBox* combo1_ = new QComboBox(this);
+    QPushButton* command1_ = new QPushButton(this);
+    std::array<QImage, 5> pictures_;  // Image1 to Image5
+    DrawingLayer layer_;
+    Form1Surface surface_{layer_, *combo1_};
+    SurfaceWrapper wrapper_;
+    bool ended_ = false;  // a run-time error has stopped the handlers for good
+};
