@@ -1,0 +1,206 @@
+#include "form1.h"
+
+#include <QEventLoop>
+#include <QExposeEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
+#include <QWindow>
+#include <QtTest>
+
+#include "wrapping_surface.h"
+
+namespace {
+
+// The top of the vertical axis, (6000, 5000) twips, is pixel (400, 333); the pass nearest 180 centres its
+// circle there, whose top lies two pixels above the axis: red only when the pattern is plotted.
+constexpr QPoint kAboveAxisTop(400, 331);
+
+bool isRed(const QImage& image, QPoint p) { return image.pixel(p) == qRgb(255, 0, 0); }
+
+// Red pixels off the two axes: the pattern's.
+int patternPixels(const QImage& layer, const QRect& rect) {
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            if (x != 400 && y != 533 && isRed(layer, {x, y})) ++count;
+    return count;
+}
+
+void press(Form1& form1) { QTest::mouseClick(form1.command1(), Qt::LeftButton); }
+
+void expose(Form1& form1, const QRegion& region) {
+    QExposeEvent event(region);
+    QCoreApplication::sendEvent(form1.windowHandle(), &event);
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form1_ = std::make_unique<Form1>();
+        form1_->resize(1000, 800);
+        form1_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
+    }
+    void cleanup() { form1_.reset(); }
+
+    void layout() {
+        Form1 fresh;
+        QCOMPARE(fresh.windowTitle(), QStringLiteral("Form1"));
+        QCOMPARE(fresh.size(), QSize(312, 213));
+
+        QComboBox* combo1 = fresh.combo1();
+        QCOMPARE(combo1->geometry(), QRect(624, 360, 257, 45));
+        QVERIFY(combo1->isEditable());
+        QCOMPARE(combo1->currentText(), QStringLiteral("n\u00b0 IDROFONI"));
+        const QStringList items{"2 IDROFONI", "4 IDROFONI", "8 IDROFONI", "16 IDROFONI", "32 IDROFONI"};
+        QCOMPARE(combo1->count(), items.size());
+        for (int n = 0; n < combo1->count(); ++n) {
+            QCOMPARE(combo1->itemText(n), items[n]);
+            QCOMPARE(combo1->itemData(n), QVariant(0));
+        }
+        QCOMPARE(combo1->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(combo1->font().pointSizeF(), 24.0);
+        QCOMPARE(combo1->font().weight(), QFont::Bold);
+
+        QPushButton* command1 = fresh.command1();
+        QCOMPARE(command1->geometry(), QRect(728, 512, 121, 41));
+        QCOMPARE(command1->text(), QStringLiteral("CALCOLO"));
+        QVERIFY(!command1->isDefault());
+        QVERIFY(!command1->autoDefault());
+        QCOMPARE(command1->font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(command1->font().pointSizeF(), 13.5);
+        QCOMPARE(command1->font().weight(), QFont::Bold);
+
+        QCOMPARE(combo1->nextInFocusChain(), command1);
+    }
+
+    void focusStartsInCombo1() {
+        QVERIFY(QTest::qWaitForWindowActive(form1_.get()));
+        QCOMPARE(QApplication::focusWidget(), form1_->combo1());
+    }
+
+    void typedTextStaysAsTypedAndIsNotAddedToTheList() {
+        QComboBox* combo1 = form1_->combo1();
+        combo1->lineEdit()->clear();
+        QTest::keyClicks(combo1, "2 idr");
+        QTest::keyClick(combo1, Qt::Key_Return);
+        QCOMPARE(combo1->currentText(), QStringLiteral("2 idr"));
+        QCOMPARE(combo1->count(), 5);
+    }
+
+    void firstExposeDrawsTheGridWithoutPattern() {
+        const QImage& layer = form1_->drawingLayer().image();
+        QVERIFY(isRed(layer, {400, 333}));           // the top of the vertical axis
+        QCOMPARE(layer.pixel(200, 540), qRgb(0, 0, 0));  // the outer circle, left
+        QCOMPARE(patternPixels(layer, layer.rect()), 0);
+    }
+
+    void pressPlotsThePatternForEveryEntry() {
+        for (int n = -1; n < form1_->combo1()->count(); ++n) {
+            QComboBox* combo1 = form1_->combo1();
+            if (n >= 0) combo1->setCurrentIndex(n);
+            press(*form1_);
+            const QImage& layer = form1_->drawingLayer().image();
+            QVERIFY2(isRed(layer, kAboveAxisTop), qPrintable(combo1->currentText()));
+            QVERIFY(patternPixels(layer, QRect(200, 333, 401, 200)) > 0);
+            // Nothing below the horizontal axis but the lower edges of the circles centred on it.
+            QCOMPARE(patternPixels(layer, QRect(0, 536, 1000, 264)), 0);
+        }
+    }
+
+    void pressReadsThePickedOrTypedText() {
+        WrappingSurface wrapper;
+        form1_->setSurfaceWrapper([&](beam::WindowOperations& own) -> beam::WindowOperations& { return wrapper.wrap(own); });
+        form1_->combo1()->setCurrentIndex(4);
+        press(*form1_);
+        QCOMPARE(wrapper.texts.size(), std::size_t{90'005});
+        QVERIFY(wrapper.texts.front() == u"32 IDROFONI" && wrapper.texts.back() == u"32 IDROFONI");
+
+        wrapper.texts.clear();
+        form1_->combo1()->setEditText(QStringLiteral("8 IDROFONI"));
+        press(*form1_);
+        QVERIFY(wrapper.texts.front() == u"8 IDROFONI");
+    }
+
+    void changingTheTextDrawsNothing() {
+        press(*form1_);
+        const QImage before = form1_->drawingLayer().image().copy();
+        form1_->combo1()->setCurrentIndex(0);
+        QTest::keyClicks(form1_->combo1(), "typed");
+        QCoreApplication::processEvents();
+        QCOMPARE(form1_->drawingLayer().image(), before);
+    }
+
+    void secondPressClearsTheFirst() {
+        form1_->combo1()->setCurrentIndex(0);
+        press(*form1_);
+        form1_->combo1()->setCurrentIndex(4);
+        press(*form1_);
+
+        Form1 once;
+        once.resize(1000, 800);
+        once.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&once));
+        once.combo1()->setCurrentIndex(4);
+        press(once);
+        QCOMPARE(form1_->drawingLayer().image(), once.drawingLayer().image());
+    }
+
+    void exposeDropsThePatternThereAndDrawsTheGridThere() {
+        press(*form1_);
+        const QImage pressed = form1_->drawingLayer().image().copy();
+        const QRect exposed(360, 320, 60, 60);
+        QVERIFY(patternPixels(pressed, exposed) > 0);
+
+        expose(*form1_, exposed);
+
+        Form1 gridOnly;
+        gridOnly.resize(1000, 800);
+        gridOnly.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gridOnly));
+        const QImage& layer = form1_->drawingLayer().image();
+        for (int y = 0; y < layer.height(); ++y)
+            for (int x = 0; x < layer.width(); ++x) {
+                const QRgb expected = exposed.contains(x, y) ? gridOnly.drawingLayer().image().pixel(x, y)
+                                                             : pressed.pixel(x, y);
+                if (layer.pixel(x, y) != expected) QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+    }
+
+    void aFailedOperationIsReportedAndEndsTheProgram() {
+        WrappingSurface failing(40);  // Clear, 37 radial lines, then the first point of the circles
+        form1_->setSurfaceWrapper([&](beam::WindowOperations& own) -> beam::WindowOperations& { return failing.wrap(own); });
+        press(*form1_);
+        QCOMPARE(failing.calls, std::size_t{40});
+
+        QString report;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                report = box->text() + '\n' + box->informativeText();
+                box->accept();
+            }
+        });
+        closer.start(10);
+        QEventLoop loop;
+        const int status = loop.exec();
+
+        QCOMPARE(status, Form1::kRunTimeErrorExitStatus);
+        QVERIFY2(report.contains("482") && report.contains("Form1") && report.contains("SetPoint"), qPrintable(report));
+        // The handlers run no more: what was drawn stays, and no operation follows.
+        expose(*form1_, QRect(0, 0, 1000, 800));
+        press(*form1_);
+        QCOMPARE(failing.calls, std::size_t{40});
+    }
+
+private:
+    std::unique_ptr<Form1> form1_;
+};
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"

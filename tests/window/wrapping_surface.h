@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "window_operations.h"
+
+// Passes every operation on to the window's own surface, counting them; the fail_at-th call (from 1) reports
+// failure instead. Records the texts that Combo1 gave.
+class WrappingSurface final : public beam::WindowOperations {
+public:
+    explicit WrappingSurface(std::size_t fail_at = 0) : fail_at_(fail_at) {}
+
+    beam::WindowOperations& wrap(beam::WindowOperations& own) {
+        own_ = &own;
+        return *this;
+    }
+
+    std::size_t calls = 0;
+    std::vector<std::u16string> texts;
+
+protected:
+    beam::FailureCode DoClear() override {
+        return pass([&] { own_->Clear(); });
+    }
+    beam::FailureCode DoDrawLine(std::int32_t, float x1, float y1, float x2, float y2, beam::Colour colour) override {
+        return pass([&] { own_->DrawLine(x1, y1, x2, y2, colour); });
+    }
+    beam::FailureCode DoSetPoint(std::int32_t, float x, float y, beam::Colour colour) override {
+        return pass([&] { own_->SetPoint(x, y, colour); });
+    }
+    beam::FailureCode DoDrawCircle(std::int32_t, float x, float y, float radius, beam::Colour colour, std::int32_t,
+                                   std::int32_t, std::int32_t) override {
+        return pass([&] { own_->DrawCircle(x, y, radius, colour); });
+    }
+    beam::FailureCode DoReadComboText(std::u16string& text) override {
+        return pass([&] { texts.push_back(text = own_->ReadComboText()); });
+    }
+
+private:
+    template <typename Operation>
+    beam::FailureCode pass(Operation operation) {
+        if (++calls == fail_at_) return 482;
+        operation();
+        return beam::kSuccess;
+    }
+
+    std::size_t fail_at_;
+    beam::WindowOperations* own_ = nullptr;
+};
