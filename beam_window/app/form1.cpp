@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include <QCoreApplication>
 #include <QExposeEvent>
 #include <QMessageBox>
 #include <QPaintEvent>
@@ -58,6 +57,7 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     combo1_->setFocus();
 
     loadPictures();
+    layer_.resize(size());
 
     // The native window tells which parts the windowing system wants drawn anew.
     winId();
@@ -116,7 +116,7 @@ void Form1::report(const beam::RuntimeError& error) {
             QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
             box.setInformativeText(details);
             box.exec();
-            QCoreApplication::exit(kRunTimeErrorExitStatus);
+            emit ended(kRunTimeErrorExitStatus);
         },
         Qt::QueuedConnection);
 }

@@ -31,6 +31,11 @@ public:
     QPushButton* command1() const { return command1_; }
     const DrawingLayer& drawingLayer() const { return layer_; }
 
+signals:
+    // A run-time error has been reported and the report closed: the program is to end with this status.
+    void ended(int exitStatus);
+
+public:
     // Lets the handlers draw through another surface than the window's own (a test's, that fails on purpose);
     // it receives the window's surface to pass the operations on to.
     using SurfaceWrapper = std::function<beam::WindowOperations&(beam::WindowOperations& own)>;

@@ -23,6 +23,7 @@ int main(int argc, char* argv[]) {
         QApplication::installTranslator(&qtTexts);
 
     Form1 form1;
+    QObject::connect(&form1, &Form1::ended, &QCoreApplication::exit);
     form1.showMaximized();
     return app->exec();
 }

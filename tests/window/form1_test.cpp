@@ -1,13 +1,11 @@
 #include "form1.h"
 
-#include <QEventLoop>
 #include <QExposeEvent>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
+#include "run_time_error_report.h"
 #include "wrapping_surface.h"
 
 namespace {
@@ -118,13 +116,12 @@ private slots:
         form1_->setSurfaceWrapper([&](beam::WindowOperations& own) -> beam::WindowOperations& { return wrapper.wrap(own); });
         form1_->combo1()->setCurrentIndex(4);
         press(*form1_);
-        QCOMPARE(wrapper.texts.size(), std::size_t{90'005});
-        QVERIFY(wrapper.texts.front() == u"32 IDROFONI" && wrapper.texts.back() == u"32 IDROFONI");
+        QCOMPARE(wrapper.reads, std::size_t{90'005});
+        QVERIFY(wrapper.first_text == u"32 IDROFONI" && wrapper.last_text == u"32 IDROFONI");
 
-        wrapper.texts.clear();
         form1_->combo1()->setEditText(QStringLiteral("8 IDROFONI"));
         press(*form1_);
-        QVERIFY(wrapper.texts.front() == u"8 IDROFONI");
+        QVERIFY(wrapper.last_text == u"8 IDROFONI");
     }
 
     void changingTheTextDrawsNothing() {
@@ -179,16 +176,7 @@ private slots:
         QCOMPARE(failing.calls, std::size_t{40});
 
         QString report;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                report = box->text() + '\n' + box->informativeText();
-                box->accept();
-            }
-        });
-        closer.start(10);
-        QEventLoop loop;
-        const int status = loop.exec();
+        const int status = closeReportAndAwaitExit(*form1_, &report);
 
         QCOMPARE(status, Form1::kRunTimeErrorExitStatus);
         QVERIFY2(report.contains("482") && report.contains("Form1") && report.contains("SetPoint"), qPrintable(report));

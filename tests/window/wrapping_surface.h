@@ -2,12 +2,13 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "window_operations.h"
 
 // Passes every operation on to the window's own surface, counting them; the fail_at-th call (from 1) reports
-// failure instead. Records the texts that Combo1 gave.
+// failure instead. Keeps the first and the last text that Combo1 gave, and the centres of the circles.
 class WrappingSurface final : public beam::WindowOperations {
 public:
     explicit WrappingSurface(std::size_t fail_at = 0) : fail_at_(fail_at) {}
@@ -18,7 +19,10 @@ public:
     }
 
     std::size_t calls = 0;
-    std::vector<std::u16string> texts;
+    std::size_t reads = 0;
+    std::u16string first_text;
+    std::u16string last_text;
+    std::vector<std::pair<float, float>> centres;
 
 protected:
     beam::FailureCode DoClear() override {
@@ -32,10 +36,17 @@ protected:
     }
     beam::FailureCode DoDrawCircle(std::int32_t, float x, float y, float radius, beam::Colour colour, std::int32_t,
                                    std::int32_t, std::int32_t) override {
-        return pass([&] { own_->DrawCircle(x, y, radius, colour); });
+        return pass([&] {
+            own_->DrawCircle(x, y, radius, colour);
+            centres.emplace_back(x, y);
+        });
     }
     beam::FailureCode DoReadComboText(std::u16string& text) override {
-        return pass([&] { texts.push_back(text = own_->ReadComboText()); });
+        return pass([&] {
+            text = own_->ReadComboText();
+            if (reads++ == 0) first_text = text;
+            last_text = text;
+        });
     }
 
 private:

@@ -1,0 +1,117 @@
+#include <QExposeEvent>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include "beam_pattern.h"
+#include "form1.h"
+#include "run_time_error_report.h"
+#include "wrapping_surface.h"
+
+// Form1 under input and conditions that a careful user or an unlucky machine brings.
+class Form1Robustness : public QObject {
+    Q_OBJECT
+
+private slots:
+    void hostileTextPlotsWithItsDivisor_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("k");
+        QTest::newRow("empty") << QString() << 10;
+        QTest::newRow("100,000 characters") << QString(100'000, QChar('8')) << 10;
+        QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F30A 32 IDROFONI \U0001D4D8") << 10;
+        QTest::newRow("control characters") << QStringLiteral("2\tIDROFONI\r\n\x01\x7f") << 10;
+        QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("2 IDROFONI") << 10;
+        for (const auto& [entry, k] : {std::pair{"2 IDROFONI", 200}, {"4 IDROFONI", 50}, {"8 IDROFONI", 25},
+                                       {"16 IDROFONI", 10}, {"32 IDROFONI", 2}}) {
+            QTest::newRow(entry) << QString::fromLatin1(entry) << k;
+            QTest::newRow(qPrintable(QStringLiteral("%1 and a blank").arg(entry)))
+                << QString::fromLatin1(entry) + ' ' << 10;
+        }
+    }
+
+    void hostileTextPlotsWithItsDivisor() {
+        QFETCH(QString, text);
+        QFETCH(int, k);
+        Form1 form1;
+        WrappingSurface wrapper;
+        form1.setSurfaceWrapper([&](beam::WindowOperations& own) -> beam::WindowOperations& { return wrapper.wrap(own); });
+        form1.combo1()->setEditText(text);
+        QTest::mouseClick(form1.command1(), Qt::LeftButton);
+
+        QCOMPARE(wrapper.centres.size(), std::size_t{18'001});
+        QCOMPARE(wrapper.reads, std::size_t{90'005});
+        // The field may hold less than was put in it (a line edit keeps 32,767 characters); what it holds is read.
+        QVERIFY(wrapper.last_text == form1.combo1()->currentText().toStdU16String());
+        const beam::SurfacePosition first = beam::BeamPoint(90, beam::BeamResponse(90, static_cast<std::int16_t>(k)));
+        QCOMPARE(wrapper.centres.front().first, static_cast<float>(first.x));
+        QCOMPARE(wrapper.centres.front().second, static_cast<float>(first.y));
+    }
+
+    void everySizeOfClientAreaClipsAndNothingFails_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1 x 1") << QSize(1, 1);
+        QTest::newRow("restored, 312 x 213") << QSize(312, 213);
+        QTest::newRow("7680 x 4320") << QSize(7680, 4320);
+    }
+
+    void everySizeOfClientAreaClipsAndNothingFails() {
+        QFETCH(QSize, size);
+        Form1 form1;
+        form1.resize(size);
+        form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        QCOMPARE(form1.drawingLayer().image().size(), size);
+
+        QTest::mouseClick(form1.command1(), Qt::LeftButton);
+        QExposeEvent event(QRect(QPoint(0, 0), size));
+        QCoreApplication::sendEvent(form1.windowHandle(), &event);
+        QCoreApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());  // no run-time error was reported
+
+        // A client area that ends above the diagram, whose top lies at pixel row 333, shows nothing of it.
+        if (size.height() < 333) {
+            QImage blank(size, form1.drawingLayer().image().format());
+            blank.fill(Qt::transparent);
+            QCOMPARE(form1.drawingLayer().image(), blank);
+        }
+    }
+
+    // A drawing operation fails at a random call, during a repaint or a press.
+    void aFailureAnywhereIsReportedAndNothingFollows_data() {
+        QTest::addColumn<bool>("duringPress");
+        QTest::addColumn<int>("failAt");
+        QRandomGenerator random(20261214);
+        for (int n = 0; n < 4; ++n) {
+            const int repaintCall = random.bounded(1, 660'054);
+            QTest::addRow("repaint, call %d", repaintCall) << false << repaintCall;
+            const int pressCall = random.bounded(1, 768'061);
+            QTest::addRow("press, call %d", pressCall) << true << pressCall;
+        }
+    }
+
+    void aFailureAnywhereIsReportedAndNothingFollows() {
+        QFETCH(bool, duringPress);
+        QFETCH(int, failAt);
+        Form1 form1;
+        form1.resize(1000, 800);
+        form1.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+
+        WrappingSurface failing(static_cast<std::size_t>(failAt));
+        form1.setSurfaceWrapper([&](beam::WindowOperations& own) -> beam::WindowOperations& { return failing.wrap(own); });
+        if (duringPress) {
+            QTest::mouseClick(form1.command1(), Qt::LeftButton);
+        } else {
+            QExposeEvent event(QRect(0, 0, 1000, 800));
+            QCoreApplication::sendEvent(form1.windowHandle(), &event);
+        }
+        QCOMPARE(failing.calls, std::size_t(failAt));
+
+        QString report;
+        QCOMPARE(closeReportAndAwaitExit(form1, &report), Form1::kRunTimeErrorExitStatus);
+        QVERIFY2(report.contains(QStringLiteral("482")), qPrintable(report));
+        QCOMPARE(failing.calls, std::size_t(failAt));
+    }
+};
+
+QTEST_MAIN(Form1Robustness)
+#include "form1_robustness_test.moc"
