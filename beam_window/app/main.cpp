@@ -1,11 +1,10 @@
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <optional>
 
 #include "display_guard.h"
 #include "form1.h"
+#include "italian_texts.h"
 
 int main(int argc, char* argv[]) {
     std::optional<QApplication> app;
@@ -15,12 +14,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication::setApplicationVersion(QStringLiteral(BEAM_PATTERN_VERSION));
 
-    // Qt's own texts in Italian (Italy); where a text has no translation, Qt's US English stands.
-    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    installItalianTexts(qtTexts);
 
     Form1 form1;
     QObject::connect(&form1, &Form1::ended, &QCoreApplication::exit);

@@ -5,6 +5,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include "italian_texts.h"
 #include "run_time_error_report.h"
 #include "wrapping_surface.h"
 
@@ -75,6 +76,15 @@ private slots:
         QCOMPARE(command1->font().weight(), QFont::Bold);
 
         QCOMPARE(combo1->nextInFocusChain(), command1);
+    }
+
+    void qtsOwnTextsAreItalian() {
+        QTranslator translator;
+        QVERIFY(installItalianTexts(translator));
+        QCOMPARE(QLocale().language(), QLocale::Italian);
+        QCOMPARE(QLocale().territory(), QLocale::Italy);
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
+        QCoreApplication::removeTranslator(&translator);
     }
 
     void focusStartsInCombo1() {
