@@ -19,8 +19,8 @@ QImage ToQImage(const RgbImage& image) {
 }
 
 // Scaling the whole bitmap first gives the best (area-averaged) result, but would allocate without bound
-// for a destination far larger than the element; past this many element areas the painter scales instead.
-constexpr std::int64_t kMaxScaledElementAreas = 4;
+// for a destination far larger than the element; past twice the element's area the painter scales instead.
+constexpr std::int64_t kMaxScaledElementAreas = 2;
 
 }  // namespace
 

@@ -10,7 +10,8 @@
 namespace beam::pictures {
 
 // The largest element, in pixels each way, that a metafile's frame may ask for; the window's largest is 662.
-constexpr std::int32_t kMaxFramePixels = 8192;
+// It bounds what playing a hostile file may allocate.
+constexpr std::int32_t kMaxFramePixels = 4096;
 
 // Either the metafile, or the fault that refused it (error.fault is kNone exactly when metafile is set).
 struct MetafileReadResult {

@@ -57,7 +57,7 @@ constexpr MalformedCase kCases[] = {
              f.placeable.bottom = 0;
          });
      }},
-    {"frame_too_large.wmf", F::kFrameTooLarge, "larger than 8192", [] {
+    {"frame_too_large.wmf", F::kFrameTooLarge, "larger than 4096", [] {
          return With([](TinyMetafile& f) {
              f.placeable.right = 32767;
              f.placeable.units_per_inch = 96;

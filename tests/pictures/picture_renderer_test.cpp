@@ -65,8 +65,7 @@ TEST(PictureRenderer, BitmapsAreShownPixelForPixel) {
     }
 }
 
-// The share of pixels that the played picture leaves transparent, and whether the outer rows and
-// columns are fully covered.
+// Every pixel opaque: the picture left no strip of its element uncovered.
 void ExpectFullyCovered(const QImage& image) {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) ASSERT_EQ(qAlpha(image.pixel(x, y)), 255) << x << ", " << y;
