@@ -59,9 +59,10 @@ pictures::RgbImage Submarine() {
     canvas.FillPolygon(tower, kShade);
     const Point tower_line[] = {{36, 17.5}, {37.5, 10}, {47, 10}, {49.5, 17.5}};
     canvas.StrokePolyline(tower_line, 1.1, kInk);
-    canvas.StrokeLine({41, 10}, {41, 3}, 1.0, kInk);
-    canvas.StrokeLine({41, 3.2}, {44, 3.2}, 1.2, kInk);
-    canvas.StrokeLine({45, 10}, {45, 6}, 0.8, Colour{110, 110, 110});
+    // On the window the top four rows lie under Image5, so the periscope stays below them.
+    canvas.StrokeLine({41, 10}, {41, 5}, 1.0, kInk);
+    canvas.StrokeLine({41, 5.2}, {44, 5.2}, 1.2, kInk);
+    canvas.StrokeLine({45, 10}, {45, 7}, 0.8, Colour{110, 110, 110});
 
     // Rudder and propeller at the stern, a deck line along the top and a row of portholes.
     const Point rudder[] = {{10, 19.5}, {4, 17}, {4, 26}, {10, 24.5}};
