@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include <QExposeEvent>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
@@ -8,6 +9,7 @@
 
 #include "form1_handlers.h"
 #include "form1_layout.h"
+#include "picture_renderer.h"
 #include "runtime_error.h"
 
 namespace layout = form1_layout;
@@ -34,6 +36,7 @@ QRegion exposedRegion(const QExposeEvent* event) {
 
 Form1::Form1(QWidget* parent) : QWidget(parent) {
     setWindowTitle(QString::fromLatin1(layout::kCaption));
+    setWindowIcon(QIcon(QString::fromLatin1(layout::kIcon)));
     resize(layout::kRestoredClientArea.toPixels().size());
 
     combo1_->setGeometry(layout::kCombo1.toPixels());
@@ -66,8 +69,12 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
 
 void Form1::loadPictures() {
     for (std::size_t n = 0; n < layout::kImages.size(); ++n) {
-        pictures_[n] = QImage(layout::kImages[n].rect.toPixels().size(), QImage::Format_RGB32);
-        pictures_[n].fill(Qt::white);
+        const layout::ImageElement& element = layout::kImages[n];
+        QString error;
+        if (std::optional<QImage> picture = beam::pictures::LoadPicture(QString::fromLatin1(element.picture), &error))
+            pictures_[n] = *std::move(picture);
+        else
+            qWarning("%s: %s", element.name, qPrintable(error));
     }
 }
 

@@ -9,6 +9,7 @@
 namespace form1_layout {
 
 inline constexpr char kCaption[] = "Form1";
+inline constexpr char kIcon[] = ":/assets/form1.ico";
 inline constexpr twips::Rect kRestoredClientArea{0, 0, 4680, 3195};
 
 // The controls, above everything else.
