@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include "italian_texts.h"
+#include "picture_renderer.h"
 #include "run_time_error_report.h"
 #include "wrapping_surface.h"
 
@@ -85,6 +86,29 @@ private slots:
         QCOMPARE(QLocale().territory(), QLocale::Italy);
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Annulla"));
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    void picturesStackAsLaidOut() {
+        const QImage window = form1_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage& layer = form1_->drawingLayer().image();
+        const auto picture = [](const char* path) { return beam::pictures::LoadPicture(path)->convertToFormat(QImage::Format_RGB32); };
+        // Where the handlers have drawn nothing, the window shows the picture on top at (x, y).
+        const auto shows = [&](const QImage& top, QPoint origin, QRect area) {
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    if (qAlpha(layer.pixel(x, y)) == 0 && window.pixel(x, y) != top.pixel(x - origin.x(), y - origin.y()))
+                        return false;
+            return true;
+        };
+        // Image5 hides the top four pixel rows of Image4.
+        QVERIFY(shows(picture(":/assets/image5.bmp"), {208, 112}, QRect(360, 504, 68, 4)));
+        QVERIFY(shows(picture(":/assets/image4.bmp"), {360, 504}, QRect(360, 508, 68, 31)));
+        // Image2 lies over Image1, and Line1 over both.
+        QVERIFY(shows(picture(":/assets/image2.wmf"), {608, 56}, QRect(640, 56, 30, 40)));
+        for (const QPoint onLine1 : {QPoint(688, 112), QPoint(744, 164), QPoint(806, 222)})
+            QCOMPARE(window.pixel(onLine1), qRgb(255, 0, 0));
+        // The yellow band of Image5, right of the vertical axis, where no grid line crosses it.
+        QCOMPARE(window.pixel(404, 200), qRgb(255, 255, 0));
     }
 
     void focusStartsInCombo1() {
