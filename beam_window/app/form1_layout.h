@@ -20,7 +20,7 @@ inline constexpr double kCommand1PointSize = 13.5;
 inline constexpr twips::Rect kCombo1{9360, 5400, 3855, 675};
 inline constexpr char16_t kCombo1Text[] = u"n\u00b0 IDROFONI";
 inline constexpr std::array<const char*, 5> kCombo1Items{"2 IDROFONI", "4 IDROFONI", "8 IDROFONI", "16 IDROFONI",
-                                                          "32 IDROFONI"};
+                                                         "32 IDROFONI"};
 inline constexpr double kCombo1PointSize = 24.0;
 
 inline constexpr char kFontFamily[] = "MS Sans Serif";

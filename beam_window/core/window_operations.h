@@ -61,8 +61,8 @@ inline void WindowOperations::Clear() {
 }
 
 inline void WindowOperations::DrawLine(float x1, float y1, float x2, float y2, Colour colour) {
-    if (const FailureCode code = DoDrawLine(kFirstPointGiven | kColourGiven, x1, y1, x2, y2, colour);
-        code != kSuccess) [[unlikely]]
+    if (const FailureCode code = DoDrawLine(kFirstPointGiven | kColourGiven, x1, y1, x2, y2, colour); code != kSuccess)
+        [[unlikely]]
         Raise(code, "Form1", "DrawLine");
 }
 

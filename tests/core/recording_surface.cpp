@@ -5,7 +5,8 @@
 namespace beam::test {
 
 std::size_t RecordingSurface::Count(Op op) const {
-    return static_cast<std::size_t>(std::count_if(calls.begin(), calls.end(), [op](const Call& c) { return c.op == op; }));
+    return static_cast<std::size_t>(
+        std::count_if(calls.begin(), calls.end(), [op](const Call& c) { return c.op == op; }));
 }
 
 FailureCode RecordingSurface::Record(const Call& call) {

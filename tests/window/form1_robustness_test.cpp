@@ -20,8 +20,11 @@ private slots:
         QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F30A 32 IDROFONI \U0001D4D8") << 10;
         QTest::newRow("control characters") << QStringLiteral("2\tIDROFONI\r\n\x01\x7f") << 10;
         QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + QStringLiteral("2 IDROFONI") << 10;
-        for (const auto& [entry, k] : {std::pair{"2 IDROFONI", 200}, {"4 IDROFONI", 50}, {"8 IDROFONI", 25},
-                                       {"16 IDROFONI", 10}, {"32 IDROFONI", 2}}) {
+        for (const auto& [entry, k] : {std::pair{"2 IDROFONI", 200},
+                                       {"4 IDROFONI", 50},
+                                       {"8 IDROFONI", 25},
+                                       {"16 IDROFONI", 10},
+                                       {"32 IDROFONI", 2}}) {
             QTest::newRow(entry) << QString::fromLatin1(entry) << k;
             QTest::newRow(qPrintable(QStringLiteral("%1 and a blank").arg(entry)))
                 << QString::fromLatin1(entry) + ' ' << 10;
@@ -33,7 +36,8 @@ private slots:
         QFETCH(int, k);
         Form1 form1;
         WrappingSurface wrapper;
-        form1.setSurfaceWrapper([&](beam::WindowOperations& own) -> beam::WindowOperations& { return wrapper.wrap(own); });
+        form1.setSurfaceWrapper(
+            [&](beam::WindowOperations& own) -> beam::WindowOperations& { return wrapper.wrap(own); });
         form1.combo1()->setEditText(text);
         QTest::mouseClick(form1.command1(), Qt::LeftButton);
 
@@ -97,7 +101,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form1));
 
         WrappingSurface failing(static_cast<std::size_t>(failAt));
-        form1.setSurfaceWrapper([&](beam::WindowOperations& own) -> beam::WindowOperations& { return failing.wrap(own); });
+        form1.setSurfaceWrapper(
+            [&](beam::WindowOperations& own) -> beam::WindowOperations& { return failing.wrap(own); });
         if (duringPress) {
             QTest::mouseClick(form1.command1(), Qt::LeftButton);
         } else {

@@ -24,8 +24,8 @@ private slots:
         form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1));
 
-        const QStringList texts{"2 IDROFONI", "4 IDROFONI", "8 IDROFONI", "16 IDROFONI", "32 IDROFONI",
-                                "n\u00b0 IDROFONI", "", "typed by hand"};
+        const QStringList texts{"2 IDROFONI",  "4 IDROFONI",       "8 IDROFONI", "16 IDROFONI",
+                                "32 IDROFONI", "n\u00b0 IDROFONI", "",           "typed by hand"};
         QRandomGenerator random(1214);
         const qsizetype layerBytes = form1.drawingLayer().image().sizeInBytes();
         long long settled = 0;

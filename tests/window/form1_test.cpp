@@ -91,12 +91,15 @@ private slots:
     void picturesStackAsLaidOut() {
         const QImage window = form1_->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage& layer = form1_->drawingLayer().image();
-        const auto picture = [](const char* path) { return beam::pictures::LoadPicture(path)->convertToFormat(QImage::Format_RGB32); };
+        const auto picture = [](const char* path) {
+            return beam::pictures::LoadPicture(path)->convertToFormat(QImage::Format_RGB32);
+        };
         // Where the handlers have drawn nothing, the window shows the picture on top at (x, y).
         const auto shows = [&](const QImage& top, QPoint origin, QRect area) {
             for (int y = area.top(); y <= area.bottom(); ++y)
                 for (int x = area.left(); x <= area.right(); ++x)
-                    if (qAlpha(layer.pixel(x, y)) == 0 && window.pixel(x, y) != top.pixel(x - origin.x(), y - origin.y()))
+                    if (qAlpha(layer.pixel(x, y)) == 0 &&
+                        window.pixel(x, y) != top.pixel(x - origin.x(), y - origin.y()))
                         return false;
             return true;
         };
@@ -127,7 +130,7 @@ private slots:
 
     void firstExposeDrawsTheGridWithoutPattern() {
         const QImage& layer = form1_->drawingLayer().image();
-        QVERIFY(isRed(layer, {400, 333}));           // the top of the vertical axis
+        QVERIFY(isRed(layer, {400, 333}));               // the top of the vertical axis
         QCOMPARE(layer.pixel(200, 540), qRgb(0, 0, 0));  // the outer circle, left
         QCOMPARE(patternPixels(layer, layer.rect()), 0);
     }
@@ -147,7 +150,8 @@ private slots:
 
     void pressReadsThePickedOrTypedText() {
         WrappingSurface wrapper;
-        form1_->setSurfaceWrapper([&](beam::WindowOperations& own) -> beam::WindowOperations& { return wrapper.wrap(own); });
+        form1_->setSurfaceWrapper(
+            [&](beam::WindowOperations& own) -> beam::WindowOperations& { return wrapper.wrap(own); });
         form1_->combo1()->setCurrentIndex(4);
         press(*form1_);
         QCOMPARE(wrapper.reads, std::size_t{90'005});
@@ -197,15 +201,16 @@ private slots:
         const QImage& layer = form1_->drawingLayer().image();
         for (int y = 0; y < layer.height(); ++y)
             for (int x = 0; x < layer.width(); ++x) {
-                const QRgb expected = exposed.contains(x, y) ? gridOnly.drawingLayer().image().pixel(x, y)
-                                                             : pressed.pixel(x, y);
+                const QRgb expected =
+                    exposed.contains(x, y) ? gridOnly.drawingLayer().image().pixel(x, y) : pressed.pixel(x, y);
                 if (layer.pixel(x, y) != expected) QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
             }
     }
 
     void aFailedOperationIsReportedAndEndsTheProgram() {
         WrappingSurface failing(40);  // Clear, 37 radial lines, then the first point of the circles
-        form1_->setSurfaceWrapper([&](beam::WindowOperations& own) -> beam::WindowOperations& { return failing.wrap(own); });
+        form1_->setSurfaceWrapper(
+            [&](beam::WindowOperations& own) -> beam::WindowOperations& { return failing.wrap(own); });
         press(*form1_);
         QCOMPARE(failing.calls, std::size_t{40});
 
