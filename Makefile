@@ -25,24 +25,32 @@ sanitize-build: deps
 run: build
 	@$(BUILD_DIR)/beam_window/app/beam-pattern
 
+# Every test in both builds, then a minute of fuzzing in all.
 test: build sanitize-build
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	@UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 
-# Builds the metafile reader's fuzz target with clang in its own folder and runs it for FUZZ_SECONDS,
-# seeded from our metafiles and the malformed-file table. A crash leaves its input in $(FUZZ_DIR).
+# The fuzz targets, built with clang in their own folder; each runs for FUZZ_SECONDS, seeded from the
+# generated pictures and the malformed-file table. A crash leaves its input in $(FUZZ_DIR).
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 60
-
+FUZZERS := metafile_fuzzer picture_fuzzer
 fuzz: deps
 	@cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DBUILD_TESTING=OFF -DBEAM_FUZZ=ON >/dev/null
-	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target metafile_fuzzer
-	@mkdir -p $(FUZZ_DIR)/corpus $(FUZZ_DIR)/seeds
-	@cp assets/*.wmf tests/pictures/malformed/*.wmf $(FUZZ_DIR)/seeds/
-	@$(FUZZ_DIR)/fuzz/metafile_fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
-		-artifact_prefix=$(FUZZ_DIR)/ $(FUZZ_DIR)/corpus $(FUZZ_DIR)/seeds
+	@cmake --build $(FUZZ_DIR) -j $(JOBS) --target $(FUZZERS)
+	@mkdir -p $(FUZZ_DIR)/seeds $(addprefix $(FUZZ_DIR)/corpus-,$(FUZZERS))
+	@cp assets/*.wmf assets/*.bmp tests/pictures/malformed/*.wmf $(FUZZ_DIR)/seeds/
+	@for fuzzer in $(FUZZERS); do \
+		echo "fuzz: $$fuzzer for $(FUZZ_SECONDS) s"; \
+		log=$(FUZZ_DIR)/$$fuzzer.log; \
+		if ! $(FUZZ_DIR)/fuzz/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+			-artifact_prefix=$(FUZZ_DIR)/$$fuzzer- $(FUZZ_DIR)/corpus-$$fuzzer $(FUZZ_DIR)/seeds >$$log 2>&1; \
+		then tail -n 60 $$log; exit 1; fi; \
+		grep -E '^Done' $$log; \
+	done
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
