@@ -25,12 +25,12 @@ sanitize-build: deps
 run: build
 	@$(BUILD_DIR)/beam_window/app/beam-pattern
 
-# Every test in both builds, then a minute of fuzzing in all.
+# A minute of fuzzing in all, then every test in both builds.
 test: build sanitize-build
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	@UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 
 # The fuzz targets, built with clang in their own folder; each runs for FUZZ_SECONDS, seeded from the
 # generated pictures and the malformed-file table. A crash leaves its input in $(FUZZ_DIR).
