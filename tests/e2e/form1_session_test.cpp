@@ -30,6 +30,9 @@ constexpr QRect kRightOfAxis{QPoint(400, 360), QPoint(480, 479)};
 constexpr QRect kLobeTop{QPoint(360, 330), QPoint(440, 359)};
 constexpr int kStretchOfChain = 100;  // pixels; a side of the lobe shows several hundred
 
+// In the yellow band of the noise picture (x 6030 to 6105 twips), above the diagram, where no grid line runs.
+constexpr QPoint kYellowBand{404, 200};
+
 // The covering window's colour, which nothing in the window shows.
 constexpr QRgb kCoverColour = qRgb(0, 200, 0);
 
@@ -139,9 +142,11 @@ TEST_F(Form1Session, OpensMaximisedShowingTheGridAndNoPattern) {
     EXPECT_TRUE(windowStateBecomes([](const QStringList& states) {
         return states.contains("_NET_WM_STATE_MAXIMIZED_VERT") && states.contains("_NET_WM_STATE_MAXIMIZED_HORZ");
     }));
-    const DiagramView view = readDiagram(grabClientArea());
+    const QImage shown = grabClientArea();
+    const DiagramView view = readDiagram(shown);
     EXPECT_TRUE(view.showsGrid()) << view.describe();
     EXPECT_EQ(view.patternPixels, 0) << view.describe();
+    EXPECT_EQ(shown.pixel(kYellowBand), qRgb(255, 255, 0));
 }
 
 TEST_F(Form1Session, CalcoloPlotsThePatternInTheUpperHalfOverTheGrid) {
