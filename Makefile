@@ -1,10 +1,10 @@
-# The two commands of the README: `make run` builds and starts the program, `make test` builds and runs
-# every test. Both install what they need first.
+# The commands of the README: `make run` builds and starts the program, `make test` builds and runs
+# every test, `make bench` builds and runs the benchmarks. All install what they need first.
 BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build sanitize-build run test fuzz clean
+.PHONY: all deps configure build sanitize-build run test bench fuzz clean
 
 all: build
 
@@ -51,6 +51,12 @@ fuzz: deps
 		then tail -n 60 $$log; exit 1; fi; \
 		grep -E '^Done' $$log; \
 	done
+
+# Timings on Qt's offscreen platform, then the program's peak memory under a private X server.
+bench: build
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/beam_bench --benchmark_repetitions=5 \
+		--benchmark_report_aggregates_only=true
+	@bench/peak-memory $(BUILD_DIR)/beam_window/app/beam-pattern
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

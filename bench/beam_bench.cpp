@@ -1,0 +1,213 @@
+// Benchmarks of the two events, a repaint (form_paint) and a press of Command1 (Command1_Click), on a
+// 1920 x 1080 client area: on a surface that only keeps its arguments (the floor), on the window's drawing
+// layer, and on a naive port with one painter call per operation; and a press in the real window until its
+// pixels are in the window's image. Run on Qt's offscreen platform unless another is asked for.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QImage>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "drawing_layer.h"
+#include "form1.h"
+#include "form1_handlers.h"
+#include "form1_layout.h"
+#include "form1_surface.h"
+#include "keeping_surface.h"
+#include "naive_surface.h"
+#include "summary_reporter.h"
+
+namespace {
+
+using Handler = void (*)(beam::WindowOperations&);
+
+const QSize kClientArea(1920, 1080);
+
+// The operations of one event: a repaint is 39 lines and 660,014 points; a press adds a Clear,
+// 90,005 reads of Combo1 and 18,001 circles.
+constexpr std::int64_t kRepaintCalls = 39 + 660'014;
+constexpr std::int64_t kPressCalls = 1 + kRepaintCalls + 90'005 + 18'001;
+
+// Just above the top of the vertical axis: only a plotted pattern makes it red (see the window's tests).
+constexpr QPoint kAboveAxisTop(400, 331);
+
+void floorRun(benchmark::State& state, Handler handler, std::int64_t calls) {
+    KeepingSurface surface(form1_layout::kCombo1Text);
+    for (auto _ : state) {
+        handler(surface);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * calls);
+}
+
+void layerRun(benchmark::State& state, Handler handler, std::int64_t calls) {
+    const Form1 owner;  // Combo1 as the window sets it up
+    DrawingLayer layer;
+    layer.resize(kClientArea);
+    Form1Surface surface(layer, *owner.combo1());
+    for (auto _ : state) {
+        handler(surface);
+        layer.flush();
+    }
+    state.SetItemsProcessed(state.iterations() * calls);
+}
+
+void naiveRun(benchmark::State& state, Handler handler, std::int64_t calls) {
+    const Form1 owner;
+    QImage image(kClientArea, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    for (auto _ : state) {
+        // A painter per event, as a paint event would open it.
+        NaiveSurface surface(image, *owner.combo1());
+        handler(surface);
+    }
+    state.SetItemsProcessed(state.iterations() * calls);
+}
+
+// Counts the paint events of a widget that come after a click of a button: the frames that can show what
+// the click drew. Connected after the window's own handler, the count starts once that handler has returned.
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWidget& widget, QPushButton& button) {
+        widget.installEventFilter(this);
+        connect(&button, &QPushButton::clicked, this, [this] { clicked_ = true; });
+    }
+    int frames = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && clicked_) {
+            ++frames;
+            clicked_ = false;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    bool clicked_ = false;
+};
+
+QRgb shownPixel(const Form1& form1, QPoint p) {
+    return form1.screen()->grabWindow(form1.winId(), p.x(), p.y(), 1, 1).toImage().pixel(0, 0);
+}
+
+void clickToFrame(benchmark::State& state) {
+    Form1 form1;
+    form1.resize(kClientArea);
+    form1.show();
+    if (!QTest::qWaitForWindowExposed(&form1) || form1.size() != kClientArea) {
+        state.SkipWithError("the window was not shown at 1920 x 1080");
+        return;
+    }
+    QCoreApplication::processEvents();
+    if (shownPixel(form1, kAboveAxisTop) == qRgb(255, 0, 0)) {
+        state.SkipWithError("the pattern shows before any press");
+        return;
+    }
+    FrameWatch watch(form1, *form1.command1());
+
+    for (auto _ : state) {
+        const int before = watch.frames;
+        QDeadlineTimer deadline(std::chrono::seconds(5));
+        QTest::mouseClick(form1.command1(), Qt::LeftButton);
+        // The paint event comes first and the flush after it, in the same pass of the event loop.
+        while (watch.frames == before && !deadline.hasExpired()) QCoreApplication::processEvents();
+        if (watch.frames == before) {
+            state.SkipWithError("no frame came after a click");
+            return;
+        }
+    }
+    if (shownPixel(form1, kAboveAxisTop) != qRgb(255, 0, 0))
+        state.SkipWithError("the pattern is not in the window's image");
+}
+
+// The figures compare like with like only if the layer draws what the naive port draws: a repaint, then
+// presses for the first text and two picked ones.
+bool layerDrawsAsTheNaivePort() {
+    const Form1 owner;
+    QComboBox& combo1 = *owner.combo1();
+    DrawingLayer layer;
+    layer.resize(kClientArea);
+    Form1Surface surface(layer, combo1);
+    QImage naive(kClientArea, QImage::Format_ARGB32_Premultiplied);
+    naive.fill(Qt::transparent);
+
+    const auto same = [&](Handler handler, const char* event) {
+        handler(surface);
+        layer.flush();
+        {
+            NaiveSurface port(naive, combo1);
+            handler(port);
+        }
+        if (layer.image() == naive) return true;
+        std::fprintf(stderr, "beam_bench: after %s with \"%s\", the drawing layer and the naive port differ\n", event,
+                     qPrintable(combo1.currentText()));
+        return false;
+    };
+    bool ok = same(beam::form_paint, "a repaint") && same(beam::Command1_Click, "a press");
+    for (const int item : {0, 4}) {
+        combo1.setCurrentIndex(item);
+        ok = ok && same(beam::Command1_Click, "a press");
+    }
+    return ok;
+}
+
+std::string cpuModel() {
+    std::ifstream cpuinfo("/proc/cpuinfo");
+    for (std::string line; std::getline(cpuinfo, line);)
+        if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
+    return "unknown";
+}
+
+std::string loadAverage() {
+    std::ifstream loadavg("/proc/loadavg");
+    std::string one, five, fifteen;
+    loadavg >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+
+    if (!layerDrawsAsTheNaivePort()) return 1;
+
+    benchmark::AddCustomContext("cpu_model", cpuModel());
+    benchmark::AddCustomContext("load_average", loadAverage());
+    benchmark::AddCustomContext("qpa_platform", QGuiApplication::platformName().toStdString());
+
+    const auto event = [](const char* name, void (*run)(benchmark::State&, Handler, std::int64_t), Handler handler,
+                          std::int64_t calls) {
+        benchmark::RegisterBenchmark(name, run, handler, calls)->Unit(benchmark::kMillisecond)->UseRealTime();
+    };
+    event("repaint/floor", floorRun, beam::form_paint, kRepaintCalls);
+    event("repaint/layer", layerRun, beam::form_paint, kRepaintCalls);
+    event("repaint/naive", naiveRun, beam::form_paint, kRepaintCalls);
+    event("press/floor", floorRun, beam::Command1_Click, kPressCalls);
+    event("press/layer", layerRun, beam::Command1_Click, kPressCalls);
+    event("press/naive", naiveRun, beam::Command1_Click, kPressCalls);
+    benchmark::RegisterBenchmark("click_to_frame/form1", clickToFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.PrintSummary();
+
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("Peak memory (max RSS) of this benchmark process: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    benchmark::Shutdown();
+    return reporter.AnyFailed() ? 1 : 0;
+}
