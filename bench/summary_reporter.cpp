@@ -40,32 +40,45 @@ std::optional<double> SummaryReporter::Milliseconds(const std::string& name) con
 }
 
 void SummaryReporter::PrintSummary() const {
+    const auto cell = [](std::optional<double> ms) {
+        if (ms) std::printf(" %9.3f ms", *ms);
+        else std::printf(" %12s", "-");
+    };
+    const auto ratio = [](std::optional<double> a, std::optional<double> b, const char* format) {
+        if (a && b) std::printf(format, *a / *b);
+        else std::printf(" %13s", "-");
+    };
+
     std::printf("\nPer event (real time, median where repeated), 1920 x 1080 client area:\n");
     std::printf("  %-8s %12s %12s %12s %13s %13s\n", "", "floor", "layer", "naive", "layer/floor", "naive/layer");
-    for (const char* event : {"repaint", "press"}) {
-        const std::string base(event);
-        const auto floor = Milliseconds(base + "/floor");
-        const auto layer = Milliseconds(base + "/layer");
-        const auto naive = Milliseconds(base + "/naive");
-        if (!floor || !layer || !naive) {
-            std::printf("  %-8s (not all of floor, layer and naive ran)\n", event);
-            continue;
-        }
-        std::printf("  %-8s %9.3f ms %9.3f ms %9.3f ms %12.2fx %12.1fx\n", event, *floor, *layer, *naive,
-                    *layer / *floor, *naive / *layer);
+    for (const std::string event : {"repaint", "press"}) {
+        const auto floor = Milliseconds(event + "/floor");
+        const auto layer = Milliseconds(event + "/layer");
+        const auto naive = Milliseconds(event + "/naive");
+        std::printf("  %-8s", event.c_str());
+        cell(floor);
+        cell(layer);
+        cell(naive);
+        ratio(layer, floor, " %12.2fx");
+        ratio(naive, layer, " %12.1fx");
+        std::printf("\n");
     }
     const auto frame = Milliseconds("click_to_frame/form1");
     if (frame) std::printf("  click-to-frame: %.3f ms\n", *frame);
 
     std::printf("Targets:\n");
-    if (const auto floor = Milliseconds("repaint/floor"), layer = Milliseconds("repaint/layer"),
-        naive = Milliseconds("repaint/naive");
-        floor && layer && naive) {
-        std::printf("  repaint: layer within %.0fx the floor: %s; at least %.0fx faster than naive: %s\n", kLayerOverFloor,
-                    verdict(*layer <= kLayerOverFloor * *floor), kNaiveOverLayer,
-                    verdict(*naive >= kNaiveOverLayer * *layer));
-    }
-    if (const auto floor = Milliseconds("press/floor"), layer = Milliseconds("press/layer"); floor && layer)
-        std::printf("  press: layer within %.0fx the floor: %s\n", kLayerOverFloor, verdict(*layer <= kLayerOverFloor * *floor));
-    if (frame) std::printf("  click-to-frame within %.1f ms: %s\n", kFrameMilliseconds, verdict(*frame <= kFrameMilliseconds));
+    const auto repaintFloor = Milliseconds("repaint/floor"), repaintLayer = Milliseconds("repaint/layer");
+    const auto repaintNaive = Milliseconds("repaint/naive");
+    const auto pressFloor = Milliseconds("press/floor"), pressLayer = Milliseconds("press/layer");
+    if (repaintFloor && repaintLayer)
+        std::printf("  repaint on the layer within %.0fx the floor: %s\n", kLayerOverFloor,
+                    verdict(*repaintLayer <= kLayerOverFloor * *repaintFloor));
+    if (repaintLayer && repaintNaive)
+        std::printf("  repaint on the layer at least %.0fx faster than the naive port: %s\n", kNaiveOverLayer,
+                    verdict(*repaintNaive >= kNaiveOverLayer * *repaintLayer));
+    if (pressFloor && pressLayer)
+        std::printf("  press on the layer within %.0fx the floor: %s\n", kLayerOverFloor,
+                    verdict(*pressLayer <= kLayerOverFloor * *pressFloor));
+    if (frame)
+        std::printf("  click-to-frame within %.1f ms: %s\n", kFrameMilliseconds, verdict(*frame <= kFrameMilliseconds));
 }
