@@ -40,8 +40,11 @@ constexpr std::int64_t kPressCalls = 1 + kRepaintCalls + 90'005 + 18'001;
 // Just above the top of the vertical axis: only a plotted pattern makes it red (see the window's tests).
 constexpr QPoint kAboveAxisTop(400, 331);
 
+// Whatever ran before (the check, another benchmark) may have left the vector registers slow for SSE code;
+// every measurement starts with them clean, so that the floor is the arithmetic at its fastest.
 void floorRun(benchmark::State& state, Handler handler, std::int64_t calls) {
     KeepingSurface surface(form1_layout::kCombo1Text);
+    DrawingLayer::clearUpperVectorRegisters();
     for (auto _ : state) {
         handler(surface);
         benchmark::ClobberMemory();
@@ -54,6 +57,7 @@ void layerRun(benchmark::State& state, Handler handler, std::int64_t calls) {
     DrawingLayer layer;
     layer.resize(kClientArea);
     Form1Surface surface(layer, *owner.combo1());
+    DrawingLayer::clearUpperVectorRegisters();
     for (auto _ : state) {
         handler(surface);
         layer.flush();
@@ -65,6 +69,7 @@ void naiveRun(benchmark::State& state, Handler handler, std::int64_t calls) {
     const Form1 owner;
     QImage image(kClientArea, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
+    DrawingLayer::clearUpperVectorRegisters();
     for (auto _ : state) {
         // A painter per event, as a paint event would open it.
         NaiveSurface surface(image, *owner.combo1());

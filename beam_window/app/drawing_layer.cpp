@@ -2,6 +2,24 @@
 
 #include <QPen>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+
+namespace {
+
+__attribute__((target("avx"))) void zeroUpper() { _mm256_zeroupper(); }
+
+}  // namespace
+
+void DrawingLayer::clearUpperVectorRegisters() {
+    // vzeroupper exists only where AVX does.
+    static const bool avx = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+    if (avx) zeroUpper();
+}
+#else
+void DrawingLayer::clearUpperVectorRegisters() {}
+#endif
+
 void DrawingLayer::resize(const QSize& size) {
     if (size == image_.size() && pixels_) return;
     flush();
@@ -68,6 +86,7 @@ beam::FailureCode DrawingLayer::clear() {
 beam::FailureCode DrawingLayer::drawLine(float x1, float y1, float x2, float y2, beam::Colour colour) {
     if (!pixels_) return beam::kOutOfMemory;
     painter(colour).drawLine(twips::toPixel(x1), twips::toPixel(y1), twips::toPixel(x2), twips::toPixel(y2));
+    clearUpperVectorRegisters();
     return beam::kSuccess;
 }
 
@@ -76,5 +95,6 @@ beam::FailureCode DrawingLayer::drawCircle(float x, float y, float radius, beam:
     const QPointF centre(twips::toPixel(x), twips::toPixel(y));
     const qreal r = radius / twips::kPerPixel;
     painter(colour).drawEllipse(centre, r, r);
+    clearUpperVectorRegisters();
     return beam::kSuccess;
 }

@@ -31,6 +31,11 @@ public:
     beam::FailureCode setPoint(float x, float y, beam::Colour colour);
     beam::FailureCode drawCircle(float x, float y, float radius, beam::Colour colour);
 
+    // Qt's rasterisers of lines and ellipses return with the upper halves of the AVX registers still in use;
+    // until they are cleared, every SSE instruction that follows (the handlers' arithmetic, the points) runs
+    // about twice as slow on recent x86 processors. The layer clears them after each painter call.
+    static void clearUpperVectorRegisters();
+
 private:
     static QRgb toRgb(beam::Colour colour) {
         return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
