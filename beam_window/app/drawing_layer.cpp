@@ -27,6 +27,7 @@ void DrawingLayer::resize(const QSize& size) {
     if (resized.isNull()) {
         image_ = QImage();
         pixels_ = nullptr;
+        updatePlain();
         return;
     }
     resized.fill(Qt::transparent);
@@ -39,12 +40,14 @@ void DrawingLayer::resize(const QSize& size) {
     pixels_ = reinterpret_cast<QRgb*>(image_.bits());
     stride_ = image_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
     bounds_ = image_.rect();
+    updatePlain();
 }
 
 void DrawingLayer::beginRegion(const QRegion& region) {
     flush();
     region_ = region & image_.rect();
     bounds_ = region_->boundingRect();
+    updatePlain();
     if (image_.isNull()) return;
     QPainter erase(&image_);
     erase.setCompositionMode(QPainter::CompositionMode_Clear);
@@ -55,6 +58,21 @@ void DrawingLayer::endRegion() {
     flush();
     region_.reset();
     bounds_ = image_.rect();
+    updatePlain();
+}
+
+void DrawingLayer::updatePlain() {
+    const bool plain = pixels_ && (!region_ || region_->rectCount() <= 1);
+    plain_ = plain ? Limits(bounds_) : Limits();
+}
+
+beam::FailureCode DrawingLayer::setPointBeyondPlain(float x, float y, beam::Colour colour) {
+    if (!pixels_) return beam::kOutOfMemory;
+    // Off the image, or off the region's one rectangle.
+    if (!region_ || region_->rectCount() <= 1 || !Limits(bounds_).contains(x, y)) return beam::kSuccess;
+    const QPoint p(static_cast<int>(x), static_cast<int>(y));
+    if (region_->contains(p)) pixels_[p.y() * stride_ + p.x()] = toRgb(colour);
+    return beam::kSuccess;
 }
 
 void DrawingLayer::flush() {

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegion>
+#include <QtEndian>
 #include <cstdint>
 #include <optional>
 
@@ -37,10 +38,34 @@ public:
     static void clearUpperVectorRegisters();
 
 private:
-    static QRgb toRgb(beam::Colour colour) {
-        return 0xFF000000u | (colour & 0xFFu) << 16 | (colour & 0xFF00u) | (colour >> 16 & 0xFFu);
-    }
+    // 0x00BBGGRR to an opaque 0xFFRRGGBB.
+    static QRgb toRgb(beam::Colour colour) { return 0xFF000000u | qbswap(colour) >> 8; }
     QPainter& painter(beam::Colour colour);
+
+    // t / 15 + 0.5 in single precision, as twips::toPixel takes it before its floor. The quotient is taken as a
+    // product in double, which rounds to the same float and costs a fraction of a division: t / 15 lies at
+    // least 2^-29 of itself away from any point halfway between two floats (15 being odd), and the product
+    // errs by less than 2^-52 of it.
+    static float unflooredPixel(float t) {
+        return static_cast<float>(static_cast<double>(t) * (1.0 / twips::kPerPixel)) + 0.5f;
+    }
+
+    // A rectangle of pixels as limits on positions not yet floored: left <= x < right, top <= y < bottom.
+    // Exact as floats, an image being far narrower than 2^24 pixels.
+    struct Limits {
+        float left = 0, right = 0, top = 0, bottom = 0;
+
+        Limits() = default;
+        explicit Limits(const QRect& r)
+            : left(static_cast<float>(r.left())),
+              right(static_cast<float>(r.left() + r.width())),
+              top(static_cast<float>(r.top())),
+              bottom(static_cast<float>(r.top() + r.height())) {}
+        bool contains(float x, float y) const { return x >= left && x < right && y >= top && y < bottom; }
+    };
+    // Takes bounds_, the region and the image into plain_.
+    void updatePlain();
+    beam::FailureCode setPointBeyondPlain(float x, float y, beam::Colour colour);
 
     QImage image_;
     // The pixels, taken once: a point is one store through a row pointer, never a painter call.
@@ -48,14 +73,20 @@ private:
     qsizetype stride_ = 0;  // in pixels
     std::optional<QRegion> region_;
     QRect bounds_;  // the image, or the region's bounding rectangle within it
+    // Where a point is drawn with no other test: bounds_, or nothing when there is no image or the region has
+    // several rectangles.
+    Limits plain_;
     QPainter painter_;
 };
 
 inline beam::FailureCode DrawingLayer::setPoint(float x, float y, beam::Colour colour) {
-    if (!pixels_) return beam::kOutOfMemory;
-    const QPoint p(twips::toPixel(x), twips::toPixel(y));
-    if (!bounds_.contains(p)) return beam::kSuccess;
-    if (region_ && region_->rectCount() > 1 && !region_->contains(p)) return beam::kSuccess;
-    pixels_[p.y() * stride_ + p.x()] = toRgb(colour);
-    return beam::kSuccess;
+    // Within the limits the position is not negative, and there the floor is the truncation. Anything else,
+    // a NaN included, takes the slow path.
+    const float px = unflooredPixel(x);
+    const float py = unflooredPixel(y);
+    if (plain_.contains(px, py)) [[likely]] {
+        pixels_[static_cast<qsizetype>(py) * stride_ + static_cast<qsizetype>(px)] = toRgb(colour);
+        return beam::kSuccess;
+    }
+    return setPointBeyondPlain(px, py, colour);
 }
