@@ -1,6 +1,7 @@
 #include "drawing_layer.h"
 
 #include <QPen>
+#include <cmath>
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
@@ -85,8 +86,7 @@ QPainter& DrawingLayer::painter(beam::Colour colour) {
         // Beginning to paint may have detached the image: take the pixels again.
         pixels_ = reinterpret_cast<QRgb*>(image_.bits());
         if (region_) painter_.setClipRegion(*region_);
-        painter_.setRenderHint(QPainter::Antialiasing, false);
-        painter_.setBrush(Qt::NoBrush);
+        setUpPainter(painter_);
     }
     const QColor pen_colour = QColor::fromRgb(toRgb(colour));
     if (painter_.pen().color() != pen_colour || painter_.pen().width() != 1) painter_.setPen(QPen(pen_colour, 1));
@@ -108,11 +108,59 @@ beam::FailureCode DrawingLayer::drawLine(float x1, float y1, float x2, float y2,
     return beam::kSuccess;
 }
 
+void DrawingLayer::setUpPainter(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setBrush(Qt::NoBrush);
+}
+
 beam::FailureCode DrawingLayer::drawCircle(float x, float y, float radius, beam::Colour colour) {
     if (!pixels_) return beam::kOutOfMemory;
-    const QPointF centre(twips::toPixel(x), twips::toPixel(y));
     const qreal r = radius / twips::kPerPixel;
+    if (stampCircle(x, y, r, colour)) return beam::kSuccess;
+    const QPointF centre(twips::toPixel(x), twips::toPixel(y));
     painter(colour).drawEllipse(centre, r, r);
     clearUpperVectorRegisters();
     return beam::kSuccess;
+}
+
+DrawingLayer::CircleStamp DrawingLayer::drawStamp(qreal radius) {
+    // Drawn as the layer's painter draws it, far enough from the scratch image's edges to be whole.
+    const int half = static_cast<int>(std::ceil(radius)) + 4;
+    QImage scratch(2 * half + 1, 2 * half + 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    QPainter painter(&scratch);
+    setUpPainter(painter);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawEllipse(QPointF(half, half), radius, radius);
+    painter.end();
+    clearUpperVectorRegisters();
+
+    CircleStamp stamp;
+    stamp.radius = radius;
+    // The painter clips lines a pixel or two beyond the image: keep clear of that too.
+    stamp.margin = half + 2;
+    for (int y = 0; y < scratch.height(); ++y)
+        for (int x = 0; x < scratch.width(); ++x)
+            if (qAlpha(scratch.pixel(x, y)) != 0) stamp.pixels.emplace_back(x - half, y - half);
+    return stamp;
+}
+
+bool DrawingLayer::stampCircle(float x, float y, qreal radius, beam::Colour colour) {
+    // A region clips the painter (it is set while the window is drawn anew, and only the grid is drawn then).
+    if (region_ || !(radius > 0 && radius <= kLargestStampedRadius)) return false;
+    if (radius != stamp_.radius) stamp_ = drawStamp(radius);
+    const QRect whole = image_.rect().adjusted(stamp_.margin, stamp_.margin, -stamp_.margin, -stamp_.margin);
+    const float px = unflooredPixel(x);
+    const float py = unflooredPixel(y);
+    if (!Limits(whole).contains(px, py)) return false;
+
+    if (stamp_.stride != stride_) {
+        stamp_.stride = stride_;
+        stamp_.offsets.clear();
+        for (const QPoint& p : stamp_.pixels) stamp_.offsets.push_back(p.y() * stride_ + p.x());
+    }
+    QRgb* const centre = pixels_ + static_cast<qsizetype>(py) * stride_ + static_cast<qsizetype>(px);
+    const QRgb rgb = toRgb(colour);
+    for (const qsizetype offset : stamp_.offsets) centre[offset] = rgb;
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <QtEndian>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "runtime_error.h"
 #include "twips.h"
@@ -67,6 +68,20 @@ private:
     void updatePlain();
     beam::FailureCode setPointBeyondPlain(float x, float y, beam::Colour colour);
 
+    // The outline of a circle around a whole pixel, as the painter draws it: the same pixels around every
+    // whole pixel, so drawn once on a scratch image and then copied wherever it cannot be clipped.
+    struct CircleStamp {
+        qreal radius = -1;
+        int margin = 0;                          // from a centre to the image's edge, for nothing to be clipped
+        std::vector<QPoint> pixels;              // from the centre
+        qsizetype stride = 0;                    // of the image that offsets are for
+        std::vector<qsizetype> offsets;          // the pixels, as offsets in that image
+    };
+    static constexpr qreal kLargestStampedRadius = 64;  // in pixels
+    static CircleStamp drawStamp(qreal radius);
+    bool stampCircle(float x, float y, qreal radius, beam::Colour colour);
+    static void setUpPainter(QPainter& painter);
+
     QImage image_;
     // The pixels, taken once: a point is one store through a row pointer, never a painter call.
     QRgb* pixels_ = nullptr;
@@ -76,6 +91,7 @@ private:
     // Where a point is drawn with no other test: bounds_, or nothing when there is no image or the region has
     // several rectangles.
     Limits plain_;
+    CircleStamp stamp_;
     QPainter painter_;
 };
 

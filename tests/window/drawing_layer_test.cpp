@@ -147,6 +147,53 @@ private slots:
         QCOMPARE(drawnPixels(layer.image()), 100 * 100);
     }
 
+    // Circles are drawn around every whole pixel of the image, and a little beyond it, in passes that keep them
+    // apart; the layer must leave the pixels that QPainter leaves with the layer's pen on an image of that size.
+    void circleIsThePaintersEllipse_data() {
+        QTest::addColumn<float>("radius");  // twips
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<beam::Colour>("colour");  // an unsigned int to Qt
+        QTest::newRow("the pattern's, on a 1920 x 1080 window") << 20.0f << QSize(1920, 1080) << beam::kRed;
+        QTest::newRow("the pattern's, black") << 20.0f << QSize(300, 200) << beam::kBlack;
+        QTest::newRow("half a pixel") << 7.5f << QSize(300, 200) << beam::Colour{0x123456};
+        QTest::newRow("one pixel") << 15.0f << QSize(300, 200) << beam::kRed;
+        QTest::newRow("three pixels") << 45.0f << QSize(200, 150) << beam::kRed;
+        QTest::newRow("twenty pixels") << 300.0f << QSize(150, 120) << beam::kRed;
+        QTest::newRow("eighty pixels, no stamp") << 1200.0f << QSize(240, 220) << beam::kRed;
+        QTest::newRow("nothing") << 0.0f << QSize(60, 40) << beam::kRed;
+    }
+
+    void circleIsThePaintersEllipse() {
+        QFETCH(float, radius);
+        QFETCH(QSize, size);
+        QFETCH(beam::Colour, colour);
+        const qreal r = radius / 15;
+        const int beyond = static_cast<int>(r) + 3;
+        const int spacing = 2 * static_cast<int>(r) + 5;  // no two circles touch
+        DrawingLayer layer;
+        layer.resize(size);
+        QImage painted(size, QImage::Format_ARGB32_Premultiplied);
+        for (int first_y = 0; first_y < spacing; ++first_y)
+            for (int first_x = 0; first_x < spacing; ++first_x) {
+                QCOMPARE(layer.clear(), beam::kSuccess);
+                painted.fill(Qt::transparent);
+                QPainter painter(&painted);
+                painter.setPen(QPen(QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16)), 1));
+                for (int y = first_y - beyond; y < size.height() + beyond; y += spacing)
+                    for (int x = first_x - beyond; x < size.width() + beyond; x += spacing) {
+                        QCOMPARE(layer.drawCircle(15.0f * float(x), 15.0f * float(y), radius, colour), beam::kSuccess);
+                        painter.drawEllipse(QPointF(x, y), r, r);
+                    }
+                painter.end();
+                layer.flush();
+                if (layer.image() != painted)
+                    QFAIL(qPrintable(QStringLiteral("centres from %1, %2 every %3 pixels")
+                                         .arg(first_x - beyond)
+                                         .arg(first_y - beyond)
+                                         .arg(spacing)));
+            }
+    }
+
     void withoutAnImageEveryDrawingFails() {
         DrawingLayer never;
         QCOMPARE(never.setPoint(15.0f, 15.0f, kRed), beam::kOutOfMemory);
