@@ -212,7 +212,8 @@ int main(int argc, char** argv) {
 
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("Peak memory (max RSS) of this benchmark process: %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024.0);
+    std::printf("Peak memory (max RSS) of this benchmark process: %.1f MB\n",
+                static_cast<double>(usage.ru_maxrss) / 1024.0);
     benchmark::Shutdown();
     return reporter.AnyFailed() ? 1 : 0;
 }

@@ -41,12 +41,16 @@ std::optional<double> SummaryReporter::Milliseconds(const std::string& name) con
 
 void SummaryReporter::PrintSummary() const {
     const auto cell = [](std::optional<double> ms) {
-        if (ms) std::printf(" %9.3f ms", *ms);
-        else std::printf(" %12s", "-");
+        if (ms)
+            std::printf(" %9.3f ms", *ms);
+        else
+            std::printf(" %12s", "-");
     };
     const auto ratio = [](std::optional<double> a, std::optional<double> b, const char* format) {
-        if (a && b) std::printf(format, *a / *b);
-        else std::printf(" %13s", "-");
+        if (a && b)
+            std::printf(format, *a / *b);
+        else
+            std::printf(" %13s", "-");
     };
 
     std::printf("\nPer event (real time, median where repeated), 1920 x 1080 client area:\n");

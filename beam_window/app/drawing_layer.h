@@ -72,10 +72,10 @@ private:
     // whole pixel, so drawn once on a scratch image and then copied wherever it cannot be clipped.
     struct CircleStamp {
         qreal radius = -1;
-        int margin = 0;                          // from a centre to the image's edge, for nothing to be clipped
-        std::vector<QPoint> pixels;              // from the centre
-        qsizetype stride = 0;                    // of the image that offsets are for
-        std::vector<qsizetype> offsets;          // the pixels, as offsets in that image
+        int margin = 0;                  // from a centre to the image's edge, for nothing to be clipped
+        std::vector<QPoint> pixels;      // from the centre
+        qsizetype stride = 0;            // of the image that offsets are for
+        std::vector<qsizetype> offsets;  // the pixels, as offsets in that image
     };
     static constexpr qreal kLargestStampedRadius = 64;  // in pixels
     static CircleStamp drawStamp(qreal radius);

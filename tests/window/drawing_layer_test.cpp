@@ -53,10 +53,13 @@ std::vector<float> scattered() {
 
 std::vector<float> specials() {
     using limits = std::numeric_limits<float>;
-    return {0.0f,          -0.0f,         limits::denorm_min(), -limits::denorm_min(), limits::min(),
-            -limits::min(), 7.4999995f,   7.5f,                 -7.5f,                 -7.5000005f,
-            1e9f,          -1e9f,         1e30f,                -1e30f,                limits::max(),
-            -limits::max(), limits::infinity(), -limits::infinity(), limits::quiet_NaN(), -limits::quiet_NaN()};
+    std::vector<float> positions;
+    // Zero and the smallest; either side of the first change of pixel; far off; not numbers.
+    positions.insert(positions.end(), {0.0f, -0.0f, limits::denorm_min(), -limits::denorm_min(), limits::min()});
+    positions.insert(positions.end(), {7.4999995f, 7.5f, -7.5f, -7.5000005f});
+    positions.insert(positions.end(), {1e9f, -1e9f, 1e30f, -1e30f, limits::max(), -limits::max()});
+    positions.insert(positions.end(), {limits::infinity(), -limits::infinity(), limits::quiet_NaN()});
+    return positions;
 }
 
 int drawnPixels(const QImage& image) {

@@ -74,9 +74,8 @@ private slots:
             c.setEditable(false);
             c.setEditable(true);
         });
-        QTest::newRow("line edit replaced") << ComboChange([](QComboBox& c) {
-            c.setLineEdit(new QLineEdit(QStringLiteral("own"), &c));
-        });
+        QTest::newRow("line edit replaced")
+            << ComboChange([](QComboBox& c) { c.setLineEdit(new QLineEdit(QStringLiteral("own"), &c)); });
     }
 
     void readsGiveComboCurrentText() {
