@@ -11,7 +11,6 @@
 
 namespace beam {
 class RuntimeError;
-class WindowOperations;
 }  // namespace beam
 
 // The program's one window. It answers two events: the windowing system's request to draw part of the
