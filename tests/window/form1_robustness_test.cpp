@@ -1,9 +1,9 @@
-#include <QExposeEvent>
 #include <QRandomGenerator>
 #include <QtTest>
 
 #include "beam_pattern.h"
 #include "form1.h"
+#include "form1_driving.h"
 #include "run_time_error_report.h"
 #include "wrapping_surface.h"
 
@@ -39,7 +39,7 @@ private slots:
         form1.setSurfaceWrapper(
             [&](beam::WindowOperations& own) -> beam::WindowOperations& { return wrapper.wrap(own); });
         form1.combo1()->setEditText(text);
-        QTest::mouseClick(form1.command1(), Qt::LeftButton);
+        press(form1);
 
         QCOMPARE(wrapper.centres.size(), std::size_t{18'001});
         QCOMPARE(wrapper.reads, std::size_t{90'005});
@@ -65,9 +65,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form1));
         QCOMPARE(form1.drawingLayer().image().size(), size);
 
-        QTest::mouseClick(form1.command1(), Qt::LeftButton);
-        QExposeEvent event(QRect(QPoint(0, 0), size));
-        QCoreApplication::sendEvent(form1.windowHandle(), &event);
+        press(form1);
+        expose(form1, QRect(QPoint(0, 0), size));
         QCoreApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());  // no run-time error was reported
 
@@ -96,18 +95,15 @@ private slots:
         QFETCH(bool, duringPress);
         QFETCH(int, failAt);
         Form1 form1;
-        form1.resize(1000, 800);
-        form1.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        QVERIFY(showWholeDiagram(form1));
 
         WrappingSurface failing(static_cast<std::size_t>(failAt));
         form1.setSurfaceWrapper(
             [&](beam::WindowOperations& own) -> beam::WindowOperations& { return failing.wrap(own); });
         if (duringPress) {
-            QTest::mouseClick(form1.command1(), Qt::LeftButton);
+            press(form1);
         } else {
-            QExposeEvent event(QRect(0, 0, 1000, 800));
-            QCoreApplication::sendEvent(form1.windowHandle(), &event);
+            expose(form1, QRect(0, 0, 1000, 800));
         }
         QCOMPARE(failing.calls, std::size_t(failAt));
 

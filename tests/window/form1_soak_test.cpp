@@ -1,9 +1,9 @@
-#include <QExposeEvent>
 #include <QRandomGenerator>
 #include <QtTest>
 #include <cstddef>
 
 #include "form1.h"
+#include "form1_driving.h"
 
 // The sanitizers' allocator: the bytes of heap in use, freed memory held in quarantine not counted.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -20,9 +20,7 @@ class Form1Soak : public QObject {
 private slots:
     void thousandPressesAndExposesKeepTheHeapFlat() {
         Form1 form1;
-        form1.resize(1000, 800);
-        form1.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form1));
+        QVERIFY(showWholeDiagram(form1));
 
         const QStringList texts{"2 IDROFONI",  "4 IDROFONI",       "8 IDROFONI", "16 IDROFONI",
                                 "32 IDROFONI", "n\u00b0 IDROFONI", "",           "typed by hand"};
@@ -31,12 +29,11 @@ private slots:
         long long settled = 0;
         for (int n = 0; n < 1'000; ++n) {
             form1.combo1()->setEditText(texts[random.bounded(texts.size())]);
-            QTest::mouseClick(form1.command1(), Qt::LeftButton);
+            press(form1);
 
             const QPoint corner(random.bounded(1000), random.bounded(800));
             const QSize size(random.bounded(1, 1001 - corner.x()), random.bounded(1, 801 - corner.y()));
-            QExposeEvent event(QRect(corner, size));
-            QCoreApplication::sendEvent(form1.windowHandle(), &event);
+            expose(form1, QRect(corner, size));
             QCoreApplication::processEvents();
 
             if (n == 50) settled = heapInUse();

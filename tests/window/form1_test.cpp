@@ -1,10 +1,10 @@
 #include "form1.h"
 
-#include <QExposeEvent>
 #include <QLineEdit>
 #include <QWindow>
 #include <QtTest>
 
+#include "form1_driving.h"
 #include "italian_texts.h"
 #include "picture_renderer.h"
 #include "run_time_error_report.h"
@@ -27,13 +27,6 @@ int patternPixels(const QImage& layer, const QRect& rect) {
     return count;
 }
 
-void press(Form1& form1) { QTest::mouseClick(form1.command1(), Qt::LeftButton); }
-
-void expose(Form1& form1, const QRegion& region) {
-    QExposeEvent event(region);
-    QCoreApplication::sendEvent(form1.windowHandle(), &event);
-}
-
 }  // namespace
 
 class Form1Test : public QObject {
@@ -42,9 +35,7 @@ class Form1Test : public QObject {
 private slots:
     void init() {
         form1_ = std::make_unique<Form1>();
-        form1_->resize(1000, 800);
-        form1_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form1_.get()));
+        QVERIFY(showWholeDiagram(*form1_));
     }
     void cleanup() { form1_.reset(); }
 
@@ -178,9 +169,7 @@ private slots:
         press(*form1_);
 
         Form1 once;
-        once.resize(1000, 800);
-        once.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&once));
+        QVERIFY(showWholeDiagram(once));
         once.combo1()->setCurrentIndex(4);
         press(once);
         QCOMPARE(form1_->drawingLayer().image(), once.drawingLayer().image());
@@ -195,9 +184,7 @@ private slots:
         expose(*form1_, exposed);
 
         Form1 gridOnly;
-        gridOnly.resize(1000, 800);
-        gridOnly.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&gridOnly));
+        QVERIFY(showWholeDiagram(gridOnly));
         const QImage& layer = form1_->drawingLayer().image();
         for (int y = 0; y < layer.height(); ++y)
             for (int x = 0; x < layer.width(); ++x) {
