@@ -3,15 +3,41 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <climits>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // The window's positions are twips, 15 to a device-independent pixel at 96 dots per inch.
 namespace twips {
 
 constexpr int kPerPixel = 15;
 
-// A position in twips to the pixel that holds it, to the nearest pixel.
-inline int toPixel(float t) { return static_cast<int>(std::floor(t / static_cast<float>(kPerPixel) + 0.5f)); }
+// The widest and highest client area in pixels for which toPixel is exact, a million pixels a side; the drawing
+// layer clips at it. An X11 window is at most 32,767 pixels a side.
+constexpr int kLargestPixel = 1 << 20;
+
+// The pixel that holds a position, for everything drawn: the nearest one, a position halfway between two
+// pixels going to the right or down, exactly as floor(t / 15 + 0.5) takes it in single precision.
+//
+// It costs one product, one sum and one rounding conversion. The factor is a hair more than 1/15 and the sum
+// 2^-21 of it: enough that a position halfway between two pixels is rounded up, as the floor of the sum does,
+// and too little to carry any other float across. A test compares the two over every float. For a pixel
+// beyond [0, kLargestPixel), or a position that is no number, the result is some pixel beyond that range
+// too (the largest negative int where the product leaves the int range).
+inline int toPixel(float t) {
+    constexpr double kScale = 0x1.1111111155555p-4;    // (1 + 2^-34) / 15
+    constexpr double kNudge = 0x1.1111111155555p-25;  // 2^-21 kScale
+    const double pixel = static_cast<double>(t) * kScale + kNudge;
+#if defined(__SSE2__)
+    // Rounds to nearest as the processor is set to round, and gives INT_MIN for anything out of range.
+    return _mm_cvtsd_si32(_mm_set_sd(pixel));
+#else
+    return std::fabs(pixel) < 2147483647.0 ? static_cast<int>(std::nearbyint(pixel)) : INT_MIN;
+#endif
+}
 
 // A rectangle, as the layout gives it: left, top, width and height, in twips.
 struct Rect {
