@@ -25,6 +25,7 @@
 #include "keeping_surface.h"
 #include "naive_surface.h"
 #include "summary_reporter.h"
+#include "vector_registers.h"
 
 namespace {
 
@@ -38,13 +39,13 @@ constexpr std::int64_t kRepaintCalls = 39 + 660'014;
 constexpr std::int64_t kPressCalls = 1 + kRepaintCalls + 90'005 + 18'001;
 
 // Just above the top of the vertical axis: only a plotted pattern makes it red (see the window's tests).
-constexpr QPoint kAboveAxisTop(400, 331);
+constexpr QPoint kAboveAxisTop(400, 332);
 
 // Whatever ran before (the check, another benchmark) may have left the vector registers slow for SSE code;
 // every measurement starts with them clean, so that the floor is the arithmetic at its fastest.
 void floorRun(benchmark::State& state, Handler handler, std::int64_t calls) {
     KeepingSurface surface(form1_layout::kCombo1Text);
-    DrawingLayer::clearUpperVectorRegisters();
+    clearUpperVectorRegisters();
     for (auto _ : state) {
         handler(surface);
         benchmark::ClobberMemory();
@@ -57,7 +58,7 @@ void layerRun(benchmark::State& state, Handler handler, std::int64_t calls) {
     DrawingLayer layer;
     layer.resize(kClientArea);
     Form1Surface surface(layer, *owner.combo1());
-    DrawingLayer::clearUpperVectorRegisters();
+    clearUpperVectorRegisters();
     for (auto _ : state) {
         handler(surface);
         layer.flush();
@@ -69,7 +70,7 @@ void naiveRun(benchmark::State& state, Handler handler, std::int64_t calls) {
     const Form1 owner;
     QImage image(kClientArea, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    DrawingLayer::clearUpperVectorRegisters();
+    clearUpperVectorRegisters();
     for (auto _ : state) {
         // A painter per event, as a paint event would open it.
         NaiveSurface surface(image, *owner.combo1());
@@ -139,7 +140,7 @@ void clickToFrame(benchmark::State& state) {
 // presses for the first text and two picked ones.
 bool layerDrawsAsTheNaivePort() {
     const Form1 owner;
-    QComboBox& combo1 = *owner.combo1();
+    Combo1& combo1 = *owner.combo1();
     DrawingLayer layer;
     layer.resize(kClientArea);
     Form1Surface surface(layer, combo1);

@@ -2,7 +2,10 @@
 
 #include <QComboBox>
 #include <QPen>
+#include <cmath>
+#include <vector>
 
+#include "drawing_layer.h"
 #include "twips.h"
 
 NaiveSurface::NaiveSurface(QImage& image, const QComboBox& combo1) : painter_(&image), combo1_(combo1) {}
@@ -32,9 +35,12 @@ beam::FailureCode NaiveSurface::DoSetPoint(std::int32_t, float x, float y, beam:
 
 beam::FailureCode NaiveSurface::DoDrawCircle(std::int32_t, float x, float y, float radius, beam::Colour colour,
                                              std::int32_t, std::int32_t, std::int32_t) {
+    // The layer's outline, set point by point in one call.
     usePen(colour);
-    const qreal r = radius / twips::kPerPixel;
-    painter_.drawEllipse(QPointF(twips::toPixel(x), twips::toPixel(y)), r, r);
+    std::vector<QPoint> outline = DrawingLayer::circleOutline(std::fabs(radius) / twips::kPerPixel);
+    const QPoint centre(twips::toPixel(x), twips::toPixel(y));
+    for (QPoint& p : outline) p += centre;
+    painter_.drawPoints(outline.data(), static_cast<int>(outline.size()));
     return beam::kSuccess;
 }
 

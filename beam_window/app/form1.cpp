@@ -95,10 +95,7 @@ void Form1::exposeRegion(const QRegion& region) {
     update(region);
 }
 
-void Form1::command1Clicked() {
-    run(beam::Command1_Click);
-    update();
-}
+void Form1::command1Clicked() { run(beam::Command1_Click); }
 
 void Form1::run(void (*handler)(beam::WindowOperations&)) {
     if (ended_) return;
@@ -110,6 +107,8 @@ void Form1::run(void (*handler)(beam::WindowOperations&)) {
         report(error);
     }
     layer_.flush();
+    // Only what the handler drew in or erased is painted anew and sent to the screen.
+    update(layer_.takeChanged());
 }
 
 void Form1::report(const beam::RuntimeError& error) {
@@ -144,5 +143,5 @@ void Form1::paintEvent(QPaintEvent* event) {
         painter.drawImage(layout::kImages[n].rect.toPixels().topLeft(), pictures_[n]);
     }
 
-    painter.drawImage(event->rect(), layer_.image(), event->rect());
+    layer_.paint(painter, event->rect());
 }

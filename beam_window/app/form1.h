@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QComboBox>
 #include <QPushButton>
 #include <QWidget>
 #include <array>
 #include <functional>
 
+#include "combo1.h"
 #include "drawing_layer.h"
 #include "form1_surface.h"
 
@@ -26,7 +26,7 @@ public:
 
     explicit Form1(QWidget* parent = nullptr);
 
-    QComboBox* combo1() const { return combo1_; }
+    Combo1* combo1() const { return combo1_; }
     QPushButton* command1() const { return command1_; }
     const DrawingLayer& drawingLayer() const { return layer_; }
 
@@ -53,7 +53,7 @@ private:
     void report(const beam::RuntimeError& error);
     void loadPictures();
 
-    QComboBox* combo1_ = new QComboBox(this);
+    Combo1* combo1_ = new Combo1(this);
     QPushButton* command1_ = new QPushButton(this);
     std::array<QImage, 5> pictures_;  // Image1 to Image5
     DrawingLayer layer_;

@@ -1,14 +1,13 @@
 #pragma once
 
+#include "combo1.h"
 #include "drawing_layer.h"
 #include "window_operations.h"
-
-class QComboBox;
 
 // Form1 as the handlers see it: the drawing layer for the four drawing operations, Combo1 for its text.
 class Form1Surface final : public beam::WindowOperations {
 public:
-    Form1Surface(DrawingLayer& layer, const QComboBox& combo1) : layer_(layer), combo1_(combo1) {}
+    Form1Surface(DrawingLayer& layer, const Combo1& combo1) : layer_(layer), combo1_(combo1) {}
 
 protected:
     beam::FailureCode DoClear() override { return layer_.clear(); }
@@ -22,9 +21,13 @@ protected:
                                    std::int32_t, std::int32_t) override {
         return layer_.drawCircle(x, y, radius, colour);
     }
-    beam::FailureCode DoReadComboText(std::u16string& text) override;
+    // A copy of the text that Combo1 shows, the caller's to keep.
+    beam::FailureCode DoReadComboText(std::u16string& text) override {
+        text = combo1_.currentTextUtf16();
+        return beam::kSuccess;
+    }
 
 private:
     DrawingLayer& layer_;
-    const QComboBox& combo1_;
+    const Combo1& combo1_;
 };

@@ -55,15 +55,21 @@ private slots:
         QTest::newRow("1 x 1") << QSize(1, 1);
         QTest::newRow("restored, 312 x 213") << QSize(312, 213);
         QTest::newRow("7680 x 4320") << QSize(7680, 4320);
+        QTest::newRow("0 x 0") << QSize(0, 0);
+        QTest::newRow("200 x 0") << QSize(200, 0);
+        QTest::newRow("0 x 100") << QSize(0, 100);
     }
 
     void everySizeOfClientAreaClipsAndNothingFails() {
         QFETCH(QSize, size);
         Form1 form1;
-        form1.resize(size);
         form1.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form1));
-        QCOMPARE(form1.drawingLayer().image().size(), size);
+        form1.resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(form1.size(), size);
+        QCOMPARE(form1.drawingLayer().size(), size);
+        if (!size.isEmpty()) QCOMPARE(form1.drawingLayer().image().size(), size);
 
         press(form1);
         expose(form1, QRect(QPoint(0, 0), size));
@@ -75,7 +81,10 @@ private slots:
             QImage blank(size, form1.drawingLayer().image().format());
             blank.fill(Qt::transparent);
             QCOMPARE(form1.drawingLayer().image(), blank);
+            QVERIFY(form1.drawingLayer().keptRect().isEmpty());
         }
+        // However large the window, the layer keeps the diagram's box only, some 450 pixels a side.
+        QVERIFY(form1.drawingLayer().keptRect().width() <= 512 && form1.drawingLayer().keptRect().height() <= 512);
     }
 
     // A drawing operation fails at a random call, during a repaint or a press.

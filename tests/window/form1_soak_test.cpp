@@ -26,6 +26,7 @@ private slots:
                                 "32 IDROFONI", "n\u00b0 IDROFONI", "",           "typed by hand"};
         QRandomGenerator random(1214);
         const qsizetype layerBytes = form1.drawingLayer().image().sizeInBytes();
+        const QRect kept = form1.drawingLayer().keptRect();
         long long settled = 0;
         for (int n = 0; n < 1'000; ++n) {
             form1.combo1()->setEditText(texts[random.bounded(texts.size())]);
@@ -39,6 +40,7 @@ private slots:
             if (n == 50) settled = heapInUse();
         }
         QCOMPARE(form1.drawingLayer().image().sizeInBytes(), layerBytes);
+        QCOMPARE(form1.drawingLayer().keptRect(), kept);
         const long long grown = heapInUse() - settled;
         QVERIFY2(grown < 1'000'000, qPrintable(QStringLiteral("the heap grew by %1 bytes").arg(grown)));
         QVERIFY(!QApplication::activeModalWidget());

@@ -5,6 +5,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "combo1.h"
 #include "drawing_layer.h"
 
 using ComboChange = std::function<void(QComboBox&)>;
@@ -13,7 +14,7 @@ Q_DECLARE_METATYPE(ComboChange)
 namespace {
 
 // Combo1 as the window sets it up, after the surface over it exists.
-void setUpAsForm1(QComboBox& combo1) {
+void setUpAsForm1(Combo1& combo1) {
     combo1.setEditable(true);
     combo1.setInsertPolicy(QComboBox::NoInsert);
     for (const char* item : {"2 IDROFONI", "4 IDROFONI", "8 IDROFONI", "16 IDROFONI", "32 IDROFONI"})
@@ -28,7 +29,8 @@ class Form1SurfaceTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Whatever changes Combo1's current text, the next read gives the new one.
+    // Whatever changes Combo1's current text, by the user or by code, the next read gives the new one: the text
+    // that Combo1 keeps for the reads follows every change.
     void readsGiveComboCurrentText_data() {
         QTest::addColumn<ComboChange>("change");
         QTest::newRow("nothing") << ComboChange([](QComboBox&) {});
@@ -81,23 +83,31 @@ private slots:
     void readsGiveComboCurrentText() {
         QFETCH(ComboChange, change);
         DrawingLayer layer;
-        QComboBox combo1;
+        Combo1 combo1;
         Form1Surface surface(layer, combo1);
         setUpAsForm1(combo1);
         QCOMPARE(QString::fromStdU16String(surface.ReadComboText()), QStringLiteral("n\u00b0 IDROFONI"));
 
         change(combo1);
         QCOMPARE(QString::fromStdU16String(surface.ReadComboText()), combo1.currentText());
-        QCOMPARE(QString::fromStdU16String(surface.ReadComboText()), combo1.currentText());
+        QCOMPARE(QString::fromStdU16String(combo1.currentTextUtf16()), combo1.currentText());
     }
 
-    void aSurfaceGoneBeforeItsComboIsNotTold() {
+    // Each read hands over a copy: what the caller does with it does not reach the next read.
+    void everyReadIsTheCallersOwnCopy() {
         DrawingLayer layer;
-        QComboBox combo1;
+        Combo1 combo1;
+        Form1Surface surface(layer, combo1);
         setUpAsForm1(combo1);
-        { Form1Surface surface(layer, combo1); }
-        combo1.setEditText(QStringLiteral("after"));
-        QCOMPARE(combo1.currentText(), QStringLiteral("after"));
+        std::u16string first = surface.ReadComboText();
+        first.assign(u"changed by the caller");
+        QVERIFY(surface.ReadComboText() == u"n\u00b0 IDROFONI");
+    }
+
+    void aFreshCombo1HasNoText() {
+        const Combo1 combo1;
+        QVERIFY(combo1.currentTextUtf16().empty());
+        QVERIFY(combo1.currentText().isEmpty());
     }
 };
 

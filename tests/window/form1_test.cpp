@@ -13,8 +13,8 @@
 namespace {
 
 // The top of the vertical axis, (6000, 5000) twips, is pixel (400, 333); the pass nearest 180 centres its
-// circle there, whose top lies two pixels above the axis: red only when the pattern is plotted.
-constexpr QPoint kAboveAxisTop(400, 331);
+// circle there, whose top lies one pixel above the axis: red only when the pattern is plotted.
+constexpr QPoint kAboveAxisTop(400, 332);
 
 bool isRed(const QImage& image, QPoint p) { return image.pixel(p) == qRgb(255, 0, 0); }
 
@@ -26,6 +26,21 @@ int patternPixels(const QImage& layer, const QRect& rect) {
             if (x != 400 && y != 533 && isRed(layer, {x, y})) ++count;
     return count;
 }
+
+// Collects the regions that the window's paint events ask for.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(QWidget& widget, QRegion& painted) : painted_(painted) { widget.installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) painted_ += static_cast<QPaintEvent*>(event)->region();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QRegion& painted_;
+};
 
 }  // namespace
 
@@ -185,13 +200,32 @@ private slots:
 
         Form1 gridOnly;
         QVERIFY(showWholeDiagram(gridOnly));
-        const QImage& layer = form1_->drawingLayer().image();
+        const QImage grid = gridOnly.drawingLayer().image();
+        const QImage layer = form1_->drawingLayer().image();
         for (int y = 0; y < layer.height(); ++y)
             for (int x = 0; x < layer.width(); ++x) {
-                const QRgb expected =
-                    exposed.contains(x, y) ? gridOnly.drawingLayer().image().pixel(x, y) : pressed.pixel(x, y);
+                const QRgb expected = exposed.contains(x, y) ? grid.pixel(x, y) : pressed.pixel(x, y);
                 if (layer.pixel(x, y) != expected) QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
             }
+    }
+
+    // A press repaints the diagram's box and nothing else of the window but under the two controls, which redraw
+    // themselves (the button pressed and released, the combo box losing the focus). A repaint of part of the
+    // window paints that part alone.
+    void onlyWhatChangedIsPaintedAnew() {
+        QRegion painted;
+        PaintWatch watch(*form1_, painted);
+        press(*form1_);
+        QCoreApplication::processEvents();
+        // The circles of the pattern reach one pixel above the top of the vertical axis.
+        const QRegion diagram(QRect(QPoint(200, 332), QPoint(600, 733)));
+        QCOMPARE(painted & diagram, diagram);
+        QCOMPARE(painted - diagram - form1_->combo1()->geometry() - form1_->command1()->geometry(), QRegion());
+
+        painted = QRegion();
+        expose(*form1_, QRect(10, 10, 30, 30));
+        QCoreApplication::processEvents();
+        QCOMPARE(painted, QRegion(10, 10, 30, 30));
     }
 
     void aFailedOperationIsReportedAndEndsTheProgram() {
