@@ -1,24 +1,22 @@
 #include <QApplication>
 #include <QTranslator>
-#include <optional>
 
-#include "display_guard.h"
 #include "form1.h"
 #include "italian_texts.h"
+#include "startup_guard.h"
 
 int main(int argc, char* argv[]) {
-    std::optional<QApplication> app;
-    {
-        DisplayGuard guard;
-        app.emplace(argc, argv);
-    }
+    // Until Form1 and its native window exist, a start that fails ends with an account on stderr, not an abort.
+    StartupGuard startup;
+    QApplication app(argc, argv);
     QApplication::setApplicationVersion(QStringLiteral(BEAM_PATTERN_VERSION));
 
     QTranslator qtTexts;
     installItalianTexts(qtTexts);
 
     Form1 form1;
+    startup.end();
     QObject::connect(&form1, &Form1::ended, &QCoreApplication::exit);
     form1.showMaximized();
-    return app->exec();
+    return app.exec();
 }
