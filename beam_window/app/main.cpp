@@ -9,6 +9,7 @@ int main(int argc, char* argv[]) {
     // Until Form1 and its native window exist, a start that fails ends with an account on stderr, not an abort.
     StartupGuard startup;
     QApplication app(argc, argv);
+    if (!startup.checkScreenDepth()) return StartupGuard::kExitStatus;
     QApplication::setApplicationVersion(QStringLiteral(BEAM_PATTERN_VERSION));
 
     QTranslator qtTexts;

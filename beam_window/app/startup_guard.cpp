@@ -1,9 +1,12 @@
 #include "startup_guard.h"
 
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QList>
+#include <QScreen>
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -80,6 +83,22 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 StartupGuard::StartupGuard() { qInstallMessageHandler(holdMessage); }
 
 StartupGuard::~StartupGuard() { end(); }
+
+bool StartupGuard::checkScreenDepth() {
+    // With no screen at all Qt says so itself, when the window is made.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary == nullptr) return true;
+    // The window opens on the primary screen and can be moved to the others of its desktop; an X server's
+    // other screens, each a desktop of its own, are out of its reach.
+    int depth = primary->depth();
+    for (const QScreen* screen : primary->virtualSiblings()) depth = std::min(depth, screen->depth());
+    if (depth >= kLeastScreenDepth) return true;
+
+    end();
+    std::fprintf(stderr, "beam-pattern: the screen's colour depth is %d bits; the window needs at least %d\n", depth,
+                 kLeastScreenDepth);
+    return false;
+}
 
 void StartupGuard::end() {
     if (ended_) return;

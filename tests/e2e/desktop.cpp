@@ -24,8 +24,9 @@ int xwininfoField(const QString& output, const char* field) {
 
 }  // namespace
 
-ToolRun runTool(const QString& program, const QStringList& arguments) {
+ToolRun runTool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     ToolRun run;
     const QString command = program + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
@@ -60,9 +61,11 @@ bool waitUntil(const std::function<bool()>& condition) {
 
 QString windowId(unsigned long window) { return QString("0x%1").arg(window, 0, 16); }
 
-QStringList visibleWindows(qint64 pid, const QString& caption) {
-    const ToolRun run = runTool("xdotool", {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name",
-                                            QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$')});
+QStringList visibleWindows(qint64 pid, const QString& caption, const QProcessEnvironment& environment) {
+    const ToolRun run = runTool("xdotool",
+                                {"search", "--all", "--onlyvisible", "--pid", QString::number(pid), "--name",
+                                 QLatin1Char('^') + QRegularExpression::escape(caption) + QLatin1Char('$')},
+                                environment);
     // xdotool reports no match with status 1 and no output: that is an empty list, not an error.
     QStringList windows;
     for (const QString& line : run.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts))

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QProcessEnvironment>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -21,8 +22,9 @@ struct ToolRun {
     QString error;   // what went wrong, when not ok
 };
 
-// Runs one tool to its end; ok when it exits with status 0.
-ToolRun runTool(const QString& program, const QStringList& arguments);
+// Runs one tool to its end, in environment; ok when it exits with status 0.
+ToolRun runTool(const QString& program, const QStringList& arguments,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // Asks condition again and again until it holds or kPatienceMs has passed; this process's own windows are
 // served meanwhile. Returns whether it held.
@@ -31,8 +33,10 @@ bool waitUntil(const std::function<bool()>& condition);
 // An X window id as the tools take it.
 QString windowId(unsigned long window);
 
-// The visible top-level windows of process pid whose caption is exactly caption.
-QStringList visibleWindows(qint64 pid, const QString& caption);
+// The visible top-level windows of process pid whose caption is exactly caption, on the display that
+// environment names.
+QStringList visibleWindows(qint64 pid, const QString& caption,
+                           const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 // Where the window's client area lies on the screen; an empty rect when it cannot be read.
 QRect clientArea(const QString& window);

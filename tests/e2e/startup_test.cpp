@@ -1,5 +1,6 @@
-// How the program starts, or declines to, on what a user may have: displays or platforms that cannot show its
-// window. Each test starts it once, and reads how it ended and what it said on stderr.
+// How the program starts, or declines to, on what a user may have: screens of several colour depths, and
+// displays or platforms that cannot show its window. Each test starts it once, and reads how it ended and what
+// it said on stderr.
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
@@ -10,12 +11,14 @@
 #include <string>
 
 #include "desktop.h"
+#include "private_display.h"
 
 namespace {
 
 using namespace e2e;
 
-// How long a program that opened its window must then keep running.
+// How long a program that opened its window must then keep running. On an 8-bit screen Qt crashes at the
+// first paint of the focused text field, long before this.
 constexpr int kStaysUpMs = 2'000;
 
 // A Wayland socket that no compositor serves: run-e2e's runtime folder holds none.
@@ -46,7 +49,7 @@ void expectStart(const QProcessEnvironment& environment, Outcome outcome, const 
     if (outcome == Outcome::kOpens) {
         QStringList windows;
         waitUntil([&] {
-            windows = visibleWindows(program.processId(), "Form1");
+            windows = visibleWindows(program.processId(), "Form1", environment);
             return !windows.isEmpty() || program.state() == QProcess::NotRunning;
         });
         EXPECT_EQ(windows.size(), 1) << "the visible windows captioned Form1: " << text(windows.join(", "));
@@ -75,6 +78,44 @@ void expectStart(const QProcessEnvironment& environment, Outcome outcome, const 
         EXPECT_FALSE(error.contains("beam-pattern: ")) << text(error);
     }
 }
+
+// Screens of several depths, on an X server of the test's own.
+struct ScreenCase {
+    const char* name;
+    QStringList screens;  // the X server's screens, WIDTHxHEIGHTxDEPTH
+    int screen;           // the one that the program is started on
+    Outcome outcome;
+    QStringList saying;
+};
+
+void PrintTo(const ScreenCase& row, std::ostream* out) { *out << row.name; }
+
+class Form1OnAScreen : public testing::TestWithParam<ScreenCase> {};
+
+TEST_P(Form1OnAScreen, OpensOnlyWhereQtCanPaint) {
+    const ScreenCase& row = GetParam();
+    const PrivateDisplay display(row.screens);
+    ASSERT_TRUE(display.error().isEmpty()) << text(display.error());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", display.screenName(row.screen));
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("WAYLAND_DISPLAY");
+    expectStart(environment, row.outcome, row.saying);
+}
+
+// The depth that the one line names.
+const QStringList kSaysDepthEight{R"(\bdepth\b.*\b8\b)"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Depths, Form1OnAScreen,
+    testing::Values(
+        ScreenCase{"EightBits", {"1024x768x8"}, 0, Outcome::kOneLine, kSaysDepthEight},
+        ScreenCase{"SixteenBits", {"1024x768x16"}, 0, Outcome::kOpens, {}},
+        // An X server's screens are separate desktops: only the one that DISPLAY names counts.
+        ScreenCase{"TwentyFourBitsBesideEight", {"1024x768x24", "800x600x8"}, 0, Outcome::kOpens, {}},
+        ScreenCase{"EightBitsBesideTwentyFour", {"1024x768x24", "800x600x8"}, 1, Outcome::kOneLine, kSaysDepthEight}),
+    rowName<ScreenCase>);
 
 // An X display number that no server has taken: neither its socket nor its lock file is there.
 QString displayWithoutAServer() {
