@@ -207,14 +207,16 @@ int main(int argc, char** argv) {
     event("press/naive", naiveRun, beam::Command1_Click, kPressCalls);
     benchmark::RegisterBenchmark("click_to_frame/form1", clickToFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+    // The report in the format asked for, with the summary for people after a console report only.
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    reporter.PrintSummary();
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("Peak memory (max RSS) of this benchmark process: %.1f MB\n",
-                static_cast<double>(usage.ru_maxrss) / 1024.0);
+    if (reporter.ForPeople() && reporter.AnyRan()) {
+        reporter.PrintSummary();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("Peak memory (max RSS) of this benchmark process: %.1f MB\n",
+                    static_cast<double>(usage.ru_maxrss) / 1024.0);
+    }
     benchmark::Shutdown();
     return reporter.AnyFailed() ? 1 : 0;
 }

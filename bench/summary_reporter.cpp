@@ -5,9 +5,10 @@
 
 namespace {
 
-// The targets: the layer within twice the floor, at least 15 times the naive port's speed on a repaint,
-// and a press shown within one frame at 60 Hz.
-constexpr double kLayerOverFloor = 2.0;
+// The targets: the layer close to the floor (a repaint within 1.6 times it, a press within 1.5 times), at least
+// 15 times the naive port's speed on both events, and a press shown within one frame at 60 Hz.
+constexpr double kRepaintLayerOverFloor = 1.6;
+constexpr double kPressLayerOverFloor = 1.5;
 constexpr double kNaiveOverLayer = 15.0;
 constexpr double kFrameMilliseconds = 16.7;
 
@@ -15,8 +16,22 @@ const char* verdict(bool met) { return met ? "met" : "MISSED"; }
 
 }  // namespace
 
+// The library's own choice of reporter, as it makes when given none: it follows --benchmark_format,
+// --benchmark_color and --benchmark_counters_tabular.
+SummaryReporter::SummaryReporter()
+    : display_(benchmark::CreateDefaultDisplayReporter()),
+      for_people_(dynamic_cast<benchmark::ConsoleReporter*>(display_.get()) != nullptr) {}
+
+bool SummaryReporter::ReportContext(const Context& context) {
+    display_->SetOutputStream(&GetOutputStream());
+    display_->SetErrorStream(&GetErrorStream());
+    return display_->ReportContext(context);
+}
+
+void SummaryReporter::Finalize() { display_->Finalize(); }
+
 void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
-    ConsoleReporter::ReportRuns(runs);
+    display_->ReportRuns(runs);
     for (const Run& run : runs) {
         if (run.error_occurred) {
             any_failed_ = true;
@@ -74,15 +89,19 @@ void SummaryReporter::PrintSummary() const {
     const auto repaintFloor = Milliseconds("repaint/floor"), repaintLayer = Milliseconds("repaint/layer");
     const auto repaintNaive = Milliseconds("repaint/naive");
     const auto pressFloor = Milliseconds("press/floor"), pressLayer = Milliseconds("press/layer");
+    const auto pressNaive = Milliseconds("press/naive");
     if (repaintFloor && repaintLayer)
-        std::printf("  repaint on the layer within %.0fx the floor: %s\n", kLayerOverFloor,
-                    verdict(*repaintLayer <= kLayerOverFloor * *repaintFloor));
-    if (repaintLayer && repaintNaive)
-        std::printf("  repaint on the layer at least %.0fx faster than the naive port: %s\n", kNaiveOverLayer,
-                    verdict(*repaintNaive >= kNaiveOverLayer * *repaintLayer));
+        std::printf("  repaint on the layer within %.1fx the floor: %s\n", kRepaintLayerOverFloor,
+                    verdict(*repaintLayer <= kRepaintLayerOverFloor * *repaintFloor));
     if (pressFloor && pressLayer)
-        std::printf("  press on the layer within %.0fx the floor: %s\n", kLayerOverFloor,
-                    verdict(*pressLayer <= kLayerOverFloor * *pressFloor));
+        std::printf("  press on the layer within %.1fx the floor: %s\n", kPressLayerOverFloor,
+                    verdict(*pressLayer <= kPressLayerOverFloor * *pressFloor));
+    if (repaintLayer && repaintNaive)
+        std::printf("  repaint: naive port at least %.0fx the layer: %s\n", kNaiveOverLayer,
+                    verdict(*repaintNaive >= kNaiveOverLayer * *repaintLayer));
+    if (pressLayer && pressNaive)
+        std::printf("  press: naive port at least %.0fx the layer: %s\n", kNaiveOverLayer,
+                    verdict(*pressNaive >= kNaiveOverLayer * *pressLayer));
     if (frame)
         std::printf("  click-to-frame within %.1f ms: %s\n", kFrameMilliseconds, verdict(*frame <= kFrameMilliseconds));
 }
