@@ -52,11 +52,13 @@ fuzz: deps
 		grep -E '^Done' $$log; \
 	done
 
-# Timings on Qt's offscreen platform, then the program's peak memory under a private X server.
+# Timings on Qt's offscreen platform; then, each under a private X server, the latency of a click and of an
+# exposure until their pixels are on the screen, and the program's peak memory.
 bench: build
 	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/beam_bench --benchmark_repetitions=5 \
 		--benchmark_report_aggregates_only=true
-	@bench/peak-memory $(BUILD_DIR)/beam_window/app/beam-pattern
+	@$(BUILD_DIR)/bench/x11/beam_latency $(BUILD_DIR)/beam_window/app/beam-pattern
+	@bench/peak-memory $(BUILD_DIR)/beam_window/app/beam-pattern $(BUILD_DIR)/bench/x11/wait_for_diagram
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
