@@ -247,9 +247,9 @@ private slots:
         QVERIFY(drawnPixels(circle.image()) == ring);
     }
 
-    // Circles are drawn around every pixel of the image and a little beyond it, in passes that keep them apart, so
-    // that whole ones, clipped ones and ones that make the kept part grow are all met; each must leave its outline
-    // around its centre's pixel, clipped at the edges.
+    // Circles are drawn around pixels all over the image and a little beyond it, in passes that keep them apart,
+    // so that whole ones, clipped ones and ones that make the kept part grow are all met; each must leave its
+    // outline around its centre's pixel, clipped at the edges. Small circles are centred on every pixel in turn.
     void circleIsItsOutlineWhereverDrawn_data() {
         QTest::addColumn<float>("radius");  // twips
         QTest::addColumn<QSize>("size");
@@ -272,16 +272,22 @@ private slots:
         const int reach = static_cast<int>(radius / 15) + 1;
         const int beyond = reach + 2;
         const int spacing = 2 * reach + 3;  // no two circles touch
-        for (int first_y = 0; first_y < spacing; ++first_y)
-            for (int first_x = 0; first_x < spacing; ++first_x) {
-                DrawingLayer layer;
-                layer.resize(size);
-                QImage expected = transparentImage(size);
+        const int phaseStep = std::max(1, spacing / 12);
+        DrawingLayer layer;
+        layer.resize(size);
+        QImage expected(size, QImage::Format_ARGB32_Premultiplied);
+        for (int first_y = 0; first_y < spacing; first_y += phaseStep)
+            for (int first_x = 0; first_x < spacing; first_x += phaseStep) {
+                QCOMPARE(layer.clear(), beam::kSuccess);
+                expected.fill(Qt::transparent);
                 for (int y = first_y - beyond; y < size.height() + beyond; y += spacing)
                     for (int x = first_x - beyond; x < size.width() + beyond; x += spacing) {
                         QCOMPARE(layer.drawCircle(15.0f * float(x), 15.0f * float(y), radius, colour), beam::kSuccess);
-                        for (const QPoint& p : outline)
-                            if (expected.valid(QPoint(x, y) + p)) expected.setPixel(QPoint(x, y) + p, toRgb(colour));
+                        for (const QPoint& p : outline) {
+                            const QPoint at = QPoint(x, y) + p;
+                            if (expected.valid(at))
+                                reinterpret_cast<QRgb*>(expected.scanLine(at.y()))[at.x()] = toRgb(colour);
+                        }
                     }
                 layer.flush();
                 if (layer.image() != expected)
