@@ -92,10 +92,16 @@ void Form1::exposeRegion(const QRegion& region) {
     layer_.beginRegion(region);
     run(beam::form_paint);
     layer_.endRegion();
-    update(region);
+    // Qt paints the exposed part and sends it to the screen once this expose has passed the filter.
+    update(region | layer_.takeChanged());
 }
 
-void Form1::command1Clicked() { run(beam::Command1_Click); }
+void Form1::command1Clicked() {
+    run(beam::Command1_Click);
+    // Painted and sent at once, rather than at the next update request, which an X11 window gets from a timer:
+    // a press should reach the screen within one frame. Only what the handler drew in or erased is painted.
+    repaint(layer_.takeChanged());
+}
 
 void Form1::run(void (*handler)(beam::WindowOperations&)) {
     if (ended_) return;
@@ -107,8 +113,6 @@ void Form1::run(void (*handler)(beam::WindowOperations&)) {
         report(error);
     }
     layer_.flush();
-    // Only what the handler drew in or erased is painted anew and sent to the screen.
-    update(layer_.takeChanged());
 }
 
 void Form1::report(const beam::RuntimeError& error) {
