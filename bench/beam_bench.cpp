@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -79,27 +80,28 @@ void naiveRun(benchmark::State& state, Handler handler, std::int64_t calls) {
     state.SetItemsProcessed(state.iterations() * calls);
 }
 
-// Counts the paint events of a widget that come after a click of a button: the frames that can show what
-// the click drew. Connected after the window's own handler, the count starts once that handler has returned.
+// Counts the paint events of a widget that paint a given pixel after a button is pressed: the frames that can show
+// what a click of it drew. The window paints the pattern before the click returns.
 class FrameWatch : public QObject {
 public:
-    FrameWatch(QWidget& widget, QPushButton& button) {
+    FrameWatch(QWidget& widget, QPushButton& button, QPoint pixel) : pixel_(pixel) {
         widget.installEventFilter(this);
-        connect(&button, &QPushButton::clicked, this, [this] { clicked_ = true; });
+        connect(&button, &QPushButton::pressed, this, [this] { pressed_ = true; });
     }
     int frames = 0;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && clicked_) {
+        if (event->type() == QEvent::Paint && pressed_ && static_cast<QPaintEvent*>(event)->region().contains(pixel_)) {
             ++frames;
-            clicked_ = false;
+            pressed_ = false;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    bool clicked_ = false;
+    QPoint pixel_;
+    bool pressed_ = false;
 };
 
 QRgb shownPixel(const Form1& form1, QPoint p) {
@@ -119,13 +121,12 @@ void clickToFrame(benchmark::State& state) {
         state.SkipWithError("the pattern shows before any press");
         return;
     }
-    FrameWatch watch(form1, *form1.command1());
+    FrameWatch watch(form1, *form1.command1(), kAboveAxisTop);
 
     for (auto _ : state) {
         const int before = watch.frames;
         QDeadlineTimer deadline(std::chrono::seconds(5));
         QTest::mouseClick(form1.command1(), Qt::LeftButton);
-        // The paint event comes first and the flush after it, in the same pass of the event loop.
         while (watch.frames == before && !deadline.hasExpired()) QCoreApplication::processEvents();
         if (watch.frames == before) {
             state.SkipWithError("no frame came after a click");
