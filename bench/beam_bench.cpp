@@ -18,15 +18,15 @@
 #include <fstream>
 #include <string>
 
-#include "drawing_layer.h"
-#include "form1.h"
-#include "form1_handlers.h"
-#include "form1_layout.h"
-#include "form1_surface.h"
+#include "app/drawing_layer.h"
+#include "app/form1.h"
+#include "core/form1_handlers.h"
+#include "app/form1_layout.h"
+#include "app/form1_surface.h"
 #include "keeping_surface.h"
 #include "naive_surface.h"
 #include "summary_reporter.h"
-#include "vector_registers.h"
+#include "app/vector_registers.h"
 
 namespace {
 

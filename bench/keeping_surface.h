@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "window_operations.h"
+#include "core/window_operations.h"
 
 // The floor of the benchmarks: a surface that only keeps the arguments of its last calls, so that a handler
 // run on it costs its own arithmetic and the calls themselves, and nothing is drawn.

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "drawing_layer.h"
-#include "twips.h"
+#include "app/drawing_layer.h"
+#include "app/twips.h"
 
 NaiveSurface::NaiveSurface(QImage& image, const QComboBox& combo1) : painter_(&image), combo1_(combo1) {}
 

@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "window_operations.h"
+#include "core/window_operations.h"
 
 class QComboBox;
 

@@ -1,4 +1,4 @@
-#include "combo1.h"
+#include "app/combo1.h"
 
 Combo1::Combo1(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::currentTextChanged, this, &Combo1::keepText);

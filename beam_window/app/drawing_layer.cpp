@@ -1,11 +1,11 @@
-#include "drawing_layer.h"
+#include "app/drawing_layer.h"
 
 #include <QPen>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-#include "vector_registers.h"
+#include "app/vector_registers.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "form1.h"
+#include "app/form1.h"
 
 #include <QExposeEvent>
 #include <QIcon>
@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "form1_handlers.h"
-#include "form1_layout.h"
-#include "picture_renderer.h"
-#include "runtime_error.h"
+#include "core/form1_handlers.h"
+#include "app/form1_layout.h"
+#include "pictures/picture_renderer.h"
+#include "core/window_operations.h"
 
 namespace layout = form1_layout;
 

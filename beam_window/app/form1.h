@@ -5,9 +5,9 @@
 #include <array>
 #include <functional>
 
-#include "combo1.h"
-#include "drawing_layer.h"
-#include "form1_surface.h"
+#include "app/combo1.h"
+#include "app/drawing_layer.h"
+#include "app/form1_surface.h"
 
 namespace beam {
 class RuntimeError;

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "twips.h"
+#include "app/twips.h"
 
 // Everything Form1 shows, where it shows it, as data in one place. Nothing moves with the window:
 // every place is fixed from the top-left corner of the client area.

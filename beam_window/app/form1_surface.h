@@ -1,8 +1,8 @@
 #pragma once
 
-#include "combo1.h"
-#include "drawing_layer.h"
-#include "window_operations.h"
+#include "app/combo1.h"
+#include "app/drawing_layer.h"
+#include "core/window_operations.h"
 
 // Form1 as the handlers see it: the drawing layer for the four drawing operations, Combo1 for its text.
 class Form1Surface final : public beam::WindowOperations {

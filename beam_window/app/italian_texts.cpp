@@ -1,4 +1,4 @@
-#include "italian_texts.h"
+#include "app/italian_texts.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

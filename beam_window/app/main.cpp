@@ -1,9 +1,9 @@
 #include <QApplication>
 #include <QTranslator>
 
-#include "form1.h"
-#include "italian_texts.h"
-#include "startup_guard.h"
+#include "app/form1.h"
+#include "app/italian_texts.h"
+#include "app/startup_guard.h"
 
 int main(int argc, char* argv[]) {
     // Until Form1 and its native window exist, a start that fails ends with an account on stderr, not an abort.

@@ -1,4 +1,4 @@
-#include "vector_registers.h"
+#include "app/vector_registers.h"
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>

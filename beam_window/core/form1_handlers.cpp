@@ -1,7 +1,7 @@
-#include "form1_handlers.h"
+#include "core/form1_handlers.h"
 
-#include "beam_plot.h"
-#include "polar_grid.h"
+#include "core/beam_pattern.h"
+#include "core/polar_grid.h"
 
 namespace beam {
 

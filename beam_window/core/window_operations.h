@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 namespace beam {
@@ -13,11 +14,31 @@ constexpr Colour kRed = 0x0000FF;
 // What an operation reports: kSuccess, or the code of the failure.
 using FailureCode = std::int32_t;
 constexpr FailureCode kSuccess = 0;
+// Codes of the failures that this program's own layers raise; a surface reports codes of its own.
+constexpr FailureCode kFloatingPointFault = 6;
+constexpr FailureCode kOutOfMemory = 7;
 
 // The flags word of a drawing call: which of its arguments it gives.
 enum DrawFlags : std::int32_t {
     kColourGiven = 2,
     kFirstPointGiven = 4,
+};
+
+// The run-time error: a failed window operation, or a floating-point fault in the handlers' arithmetic.
+// Nothing in the computation catches it; the window reports it and the program ends.
+class RuntimeError : public std::runtime_error {
+public:
+    RuntimeError(FailureCode code, std::string object, std::string operation);
+
+    FailureCode code() const noexcept { return code_; }
+    // "Form1", or "Combo1" when its text was being read.
+    const std::string& object() const noexcept { return object_; }
+    const std::string& operation() const noexcept { return operation_; }
+
+private:
+    FailureCode code_;
+    std::string object_;
+    std::string operation_;
 };
 
 // The five operations through which the handlers reach the window Form1: four on its drawing surface
@@ -38,7 +59,7 @@ public:
     void SetPoint(float x, float y, Colour colour);
     // The whole outline, not filled, of the circle of that radius around (x, y).
     void DrawCircle(float x, float y, float radius, Colour colour);
-    // The current text of the edit field of Combo1, read afresh at every call.
+    // The current text of the edit field of Combo1, read afresh at every call, the caller's to keep.
     std::u16string ReadComboText();
 
 protected:

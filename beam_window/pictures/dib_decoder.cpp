@@ -1,9 +1,9 @@
-#include "dib_decoder.h"
+#include "pictures/dib_decoder.h"
 
 #include <string>
 
-#include "little_endian_reader.h"
-#include "metafile_format.h"
+#include "pictures/little_endian_reader.h"
+#include "pictures/metafile_format.h"
 
 namespace beam::pictures {
 

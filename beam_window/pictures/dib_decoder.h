@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "metafile_fault.h"
-#include "rgb_image.h"
+#include "pictures/metafile_fault.h"
+#include "pictures/rgb_image.h"
 
 namespace beam::pictures {
 

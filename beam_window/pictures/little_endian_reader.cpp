@@ -1,4 +1,4 @@
-#include "little_endian_reader.h"
+#include "pictures/little_endian_reader.h"
 
 namespace beam::pictures {
 

@@ -4,9 +4,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "metafile_header.h"
-#include "placeable_header.h"
-#include "rgb_image.h"
+#include "pictures/metafile_header.h"
+#include "pictures/placeable_header.h"
+#include "pictures/rgb_image.h"
 
 namespace beam::pictures {
 

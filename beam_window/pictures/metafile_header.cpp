@@ -1,4 +1,4 @@
-#include "metafile_header.h"
+#include "pictures/metafile_header.h"
 
 namespace beam::pictures {
 

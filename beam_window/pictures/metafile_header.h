@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "little_endian_reader.h"
+#include "pictures/little_endian_reader.h"
 
 namespace beam::pictures {
 

@@ -1,4 +1,4 @@
-#include "metafile_player.h"
+#include "pictures/metafile_player.h"
 
 #include <QPainter>
 #include <algorithm>

@@ -2,7 +2,7 @@
 
 #include <QImage>
 
-#include "metafile.h"
+#include "pictures/metafile.h"
 
 namespace beam::pictures {
 

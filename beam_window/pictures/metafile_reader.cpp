@@ -1,11 +1,11 @@
-#include "metafile_reader.h"
+#include "pictures/metafile_reader.h"
 
 #include <cstdio>
 #include <string>
 
-#include "dib_decoder.h"
-#include "little_endian_reader.h"
-#include "metafile_format.h"
+#include "pictures/dib_decoder.h"
+#include "pictures/little_endian_reader.h"
+#include "pictures/metafile_format.h"
 
 namespace beam::pictures {
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <span>
 
-#include "metafile.h"
-#include "metafile_fault.h"
+#include "pictures/metafile.h"
+#include "pictures/metafile_fault.h"
 
 namespace beam::pictures {
 

@@ -1,11 +1,11 @@
-#include "picture_renderer.h"
+#include "pictures/picture_renderer.h"
 
 #include <QFile>
 #include <cstdint>
 #include <span>
 
-#include "metafile_player.h"
-#include "metafile_reader.h"
+#include "pictures/metafile_player.h"
+#include "pictures/metafile_reader.h"
 
 namespace beam::pictures {
 

@@ -1,4 +1,4 @@
-#include "placeable_header.h"
+#include "pictures/placeable_header.h"
 
 namespace beam::pictures {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "little_endian_reader.h"
+#include "pictures/little_endian_reader.h"
 
 namespace beam::pictures {
 

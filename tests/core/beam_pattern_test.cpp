@@ -1,4 +1,4 @@
-#include "beam_pattern.h"
+#include "core/beam_pattern.h"
 
 #include <gtest/gtest.h>
 

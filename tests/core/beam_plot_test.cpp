@@ -1,4 +1,4 @@
-#include "beam_plot.h"
+#include "core/beam_pattern.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "beam_pattern.h"
-#include "form1_handlers.h"
-#include "polar_grid.h"
+#include "core/form1_handlers.h"
+#include "core/polar_grid.h"
 #include "recording_surface.h"
 
 namespace beam::test {

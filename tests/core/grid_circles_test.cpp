@@ -1,4 +1,4 @@
-#include "grid_circles.h"
+#include "core/polar_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "hydrophone_divisor.h"
+#include "core/beam_pattern.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "polar_grid.h"
+#include "core/polar_grid.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "runtime_error.h"
+#include "core/window_operations.h"
 
 #include <gtest/gtest.h>
 
 #include <cfenv>
 
-#include "floating_point_check.h"
-#include "form1_handlers.h"
+#include "core/polar_grid.h"
+#include "core/form1_handlers.h"
 #include "recording_surface.h"
 
 namespace beam::test {

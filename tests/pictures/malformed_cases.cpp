@@ -1,6 +1,6 @@
 #include "malformed_cases.h"
 
-#include "metafile_format.h"
+#include "pictures/metafile_format.h"
 #include "tiny_metafile.h"
 
 namespace beam::pictures::test {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "metafile_fault.h"
+#include "pictures/metafile_fault.h"
 
 namespace beam::pictures::test {
 

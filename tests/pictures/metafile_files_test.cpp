@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "metafile_format.h"
-#include "metafile_reader.h"
+#include "pictures/metafile_format.h"
+#include "pictures/metafile_reader.h"
 #include "test_files.h"
 
 namespace beam::pictures::test {

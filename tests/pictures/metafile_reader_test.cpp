@@ -1,11 +1,11 @@
-#include "metafile_reader.h"
+#include "pictures/metafile_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
 #include "malformed_cases.h"
-#include "metafile_format.h"
+#include "pictures/metafile_format.h"
 #include "test_files.h"
 #include "tiny_metafile.h"
 

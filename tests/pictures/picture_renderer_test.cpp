@@ -1,10 +1,10 @@
-#include "picture_renderer.h"
+#include "pictures/picture_renderer.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 #include "malformed_cases.h"
-#include "metafile_format.h"
+#include "pictures/metafile_format.h"
 #include "test_files.h"
 #include "tiny_metafile.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "byte_writer.h"
-#include "metafile_format.h"
+#include "pictures/metafile_format.h"
 
 namespace beam::pictures::test {
 

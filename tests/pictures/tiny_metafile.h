@@ -4,8 +4,8 @@
 #include <optional>
 #include <vector>
 
-#include "metafile_header.h"
-#include "placeable_header.h"
+#include "pictures/metafile_header.h"
+#include "pictures/placeable_header.h"
 
 namespace beam::pictures::test {
 

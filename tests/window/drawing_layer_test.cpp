@@ -1,4 +1,4 @@
-#include "drawing_layer.h"
+#include "app/drawing_layer.h"
 
 #include <QtTest>
 #include <algorithm>
@@ -9,11 +9,11 @@
 #include <random>
 #include <set>
 
-#include "combo1.h"
-#include "form1_handlers.h"
-#include "form1_surface.h"
+#include "app/combo1.h"
+#include "core/form1_handlers.h"
+#include "app/form1_surface.h"
 #include "naive_surface.h"
-#include "twips.h"
+#include "app/twips.h"
 
 Q_DECLARE_METATYPE(std::vector<float>)
 

@@ -3,7 +3,7 @@
 #include <QExposeEvent>
 #include <QtTest>
 
-#include "form1.h"
+#include "app/form1.h"
 
 // Working Form1 in the tests as the user and the windowing system do.
 

@@ -2,7 +2,7 @@
 #include <QtTest>
 #include <cstddef>
 
-#include "form1.h"
+#include "app/form1.h"
 #include "form1_driving.h"
 
 // The sanitizers' allocator: the bytes of heap in use, freed memory held in quarantine not counted.

@@ -1,12 +1,12 @@
-#include "form1_surface.h"
+#include "app/form1_surface.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
 #include <functional>
 
-#include "combo1.h"
-#include "drawing_layer.h"
+#include "app/combo1.h"
+#include "app/drawing_layer.h"
 
 using ComboChange = std::function<void(QComboBox&)>;
 Q_DECLARE_METATYPE(ComboChange)

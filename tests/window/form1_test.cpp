@@ -1,12 +1,12 @@
-#include "form1.h"
+#include "app/form1.h"
 
 #include <QLineEdit>
 #include <QWindow>
 #include <QtTest>
 
 #include "form1_driving.h"
-#include "italian_texts.h"
-#include "picture_renderer.h"
+#include "app/italian_texts.h"
+#include "pictures/picture_renderer.h"
 #include "run_time_error_report.h"
 #include "wrapping_surface.h"
 

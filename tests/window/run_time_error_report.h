@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
-#include "form1.h"
+#include "app/form1.h"
 
 // Waits for the report of a run-time error, closes it as a user would, and returns the exit status with which
 // the program then ends; the report's texts go to *report.

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "window_operations.h"
+#include "core/window_operations.h"
 
 // Passes every operation on to the window's own surface, counting them; the fail_at-th call (from 1) reports
 // failure instead. Keeps the first and the last text that Combo1 gave, and the centres of the circles.
