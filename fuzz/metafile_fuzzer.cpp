@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "metafile_reader.h"
+#include "pictures/metafile_reader.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "picture_renderer.h"
+#include "pictures/picture_renderer.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ void Check(bool holds) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     QString error;
-    if (const std::optional<QImage> image = beam::pictures::RenderPicture(bytes, &error)) {
+    if (const std::optional<QImage> image = beam::pictures::renderPicture(bytes, &error)) {
         Check(!image->isNull() && image->width() >= 1 && image->height() >= 1);
         // Every pixel is there to be shown: the last byte of the last row can be read.
         const uchar* last_row = image->constScanLine(image->height() - 1);

@@ -71,7 +71,7 @@ void Form1::loadPictures() {
     for (std::size_t n = 0; n < layout::kImages.size(); ++n) {
         const layout::ImageElement& element = layout::kImages[n];
         QString error;
-        if (std::optional<QImage> picture = beam::pictures::LoadPicture(QString::fromLatin1(element.picture), &error))
+        if (std::optional<QImage> picture = beam::pictures::loadPicture(QString::fromLatin1(element.picture), &error))
             pictures_[n] = *std::move(picture);
         else
             qWarning("%s: %s", element.name, qPrintable(error));

@@ -24,7 +24,7 @@ constexpr std::int64_t kMaxScaledElementAreas = 2;
 
 }  // namespace
 
-QImage PlayMetafile(const Metafile& metafile) {
+QImage playMetafile(const Metafile& metafile) {
     const PixelSize size = FramePixels(metafile.placeable);
     QImage element(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     element.fill(Qt::transparent);

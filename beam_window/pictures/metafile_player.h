@@ -10,6 +10,6 @@ namespace beam::pictures {
 // to the inch (15 twips a pixel for a frame in twips). The window (origin and extent) is mapped onto that
 // image and the bitmap stretched over its destination with smooth scaling, as the halftone stretch mode
 // asks, unevenly where the shapes differ. What the bitmap does not cover stays transparent.
-QImage PlayMetafile(const Metafile& metafile);
+QImage playMetafile(const Metafile& metafile);
 
 }  // namespace beam::pictures

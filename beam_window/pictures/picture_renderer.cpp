@@ -22,7 +22,7 @@ bool IsPlaceableMetafile(const QByteArray& bytes) {
 
 }  // namespace
 
-std::optional<QImage> RenderPicture(const QByteArray& bytes, QString* error) {
+std::optional<QImage> renderPicture(const QByteArray& bytes, QString* error) {
     if (bytes.startsWith("BM")) {
         QImage image;
         if (!image.loadFromData(bytes, "BMP")) return Refuse(error, QStringLiteral("unreadable Windows bitmap"));
@@ -33,17 +33,17 @@ std::optional<QImage> RenderPicture(const QByteArray& bytes, QString* error) {
                                                  static_cast<std::size_t>(bytes.size()));
         const MetafileReadResult result = ReadMetafile(view);
         if (!result.metafile) return Refuse(error, QString::fromStdString(result.error.message));
-        return PlayMetafile(*result.metafile);
+        return playMetafile(*result.metafile);
     }
     return Refuse(error, QStringLiteral("neither a Windows bitmap nor a placeable metafile"));
 }
 
-std::optional<QImage> LoadPicture(const QString& path, QString* error) {
+std::optional<QImage> loadPicture(const QString& path, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         return Refuse(error, QStringLiteral("cannot open %1: %2").arg(path, file.errorString()));
     }
-    return RenderPicture(file.readAll(), error);
+    return renderPicture(file.readAll(), error);
 }
 
 }  // namespace beam::pictures

@@ -31,7 +31,7 @@ TEST(PictureRenderer, EachResourceRendersAtItsNaturalSize) {
     for (const ElementRow& row : kElements) {
         SCOPED_TRACE(row.resource);
         QString error;
-        const std::optional<QImage> image = LoadPicture(row.resource, &error);
+        const std::optional<QImage> image = loadPicture(row.resource, &error);
         ASSERT_TRUE(image) << error.toStdString();
         EXPECT_EQ(image->size(), QSize(row.width, row.height));
     }
@@ -51,7 +51,7 @@ TEST(PictureRenderer, BitmapsAreShownPixelForPixel) {
     for (const char* name : {"image3.bmp", "image4.bmp", "image5.bmp"}) {
         SCOPED_TRACE(name);
         const std::vector<std::uint8_t> file = ReadBytes(AssetPath(name));
-        const std::optional<QImage> image = RenderPicture(ToQByteArray(file));
+        const std::optional<QImage> image = renderPicture(ToQByteArray(file));
         ASSERT_TRUE(image);
         for (int y = 0; y < image->height(); ++y) {
             for (int x = 0; x < image->width(); ++x) {
@@ -75,7 +75,7 @@ void ExpectFullyCovered(const QImage& image) {
 TEST(PictureRenderer, APlayedMetafileFillsItsWholeElement) {
     for (const char* resource : {":/assets/image2.wmf", ":/assets/image1.wmf"}) {
         SCOPED_TRACE(resource);
-        const std::optional<QImage> image = LoadPicture(resource);
+        const std::optional<QImage> image = loadPicture(resource);
         ASSERT_TRUE(image);
         ExpectFullyCovered(*image);
     }
@@ -84,7 +84,7 @@ TEST(PictureRenderer, APlayedMetafileFillsItsWholeElement) {
 TEST(PictureRenderer, TheBitmapIsStretchedUnevenlyOverTheElement) {
     // Image2's 201 x 87 bitmap shrinks to 136 x 64: its yellow top-left corner and white bottom-right
     // corner stay at the element's corners.
-    const std::optional<QImage> image = LoadPicture(":/assets/image2.wmf");
+    const std::optional<QImage> image = loadPicture(":/assets/image2.wmf");
     ASSERT_TRUE(image);
     const QColor top_left = image->pixelColor(1, 1);
     EXPECT_GT(top_left.red(), 200);
@@ -108,7 +108,7 @@ QImage PlayTiny(std::int16_t x, std::int16_t width, std::int16_t y = 20, std::in
     bitmap.destination_height = height;
     file.records[file.Find(wmf::kStretchDib)] = TinyMetafile::StretchDib(bitmap);
     QString error;
-    const std::optional<QImage> image = RenderPicture(ToQByteArray(file.Bytes()), &error);
+    const std::optional<QImage> image = renderPicture(ToQByteArray(file.Bytes()), &error);
     if (!image) ADD_FAILURE() << error.toStdString();
     return image.value_or(QImage());
 }
@@ -140,14 +140,14 @@ TEST(PictureRenderer, ADestinationFarBeyondTheElementStillCoversIt) {
 
 TEST(PictureRenderer, RefusesWhatItCannotShowAndSaysWhy) {
     QString error;
-    EXPECT_FALSE(RenderPicture(QByteArray("GIF89a"), &error));
+    EXPECT_FALSE(renderPicture(QByteArray("GIF89a"), &error));
     EXPECT_EQ(error, QStringLiteral("neither a Windows bitmap nor a placeable metafile"));
-    EXPECT_FALSE(RenderPicture(QByteArray("BM this is no bitmap"), &error));
+    EXPECT_FALSE(renderPicture(QByteArray("BM this is no bitmap"), &error));
     EXPECT_EQ(error, QStringLiteral("unreadable Windows bitmap"));
-    EXPECT_FALSE(LoadPicture(":/assets/no_such_picture.bmp", &error));
+    EXPECT_FALSE(loadPicture(":/assets/no_such_picture.bmp", &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("cannot open :/assets/no_such_picture.bmp")));
     // No error wanted: still refused, and nothing written anywhere.
-    EXPECT_FALSE(RenderPicture(QByteArray()));
+    EXPECT_FALSE(renderPicture(QByteArray()));
 }
 
 TEST(PictureRenderer, AMalformedMetafileIsRefusedWithTheReadersMessage) {
@@ -157,7 +157,7 @@ TEST(PictureRenderer, AMalformedMetafileIsRefusedWithTheReadersMessage) {
         if (bytes.size() < 4) continue;
         SCOPED_TRACE(c.file);
         QString error;
-        EXPECT_FALSE(RenderPicture(ToQByteArray(bytes), &error));
+        EXPECT_FALSE(renderPicture(ToQByteArray(bytes), &error));
         if (c.fault == MetafileFault::kWrongMagic) continue;
         EXPECT_TRUE(error.contains(QString::fromUtf8(c.message))) << error.toStdString();
     }

@@ -98,7 +98,7 @@ private slots:
         const QImage window = form1_->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage& layer = form1_->drawingLayer().image();
         const auto picture = [](const char* path) {
-            return beam::pictures::LoadPicture(path)->convertToFormat(QImage::Format_RGB32);
+            return beam::pictures::loadPicture(path)->convertToFormat(QImage::Format_RGB32);
         };
         // Where the handlers have drawn nothing, the window shows the picture on top at (x, y).
         const auto shows = [&](const QImage& top, QPoint origin, QRect area) {

@@ -4,7 +4,7 @@
 #include <span>
 #include <vector>
 
-#include "rgb_image.h"
+#include "pictures/rgb_image.h"
 
 namespace beam::make_pictures {
 

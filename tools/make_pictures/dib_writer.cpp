@@ -1,6 +1,6 @@
 #include "dib_writer.h"
 
-#include "metafile_format.h"
+#include "pictures/metafile_format.h"
 
 namespace beam::make_pictures {
 

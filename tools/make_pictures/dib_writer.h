@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "byte_writer.h"
-#include "rgb_image.h"
+#include "pictures/rgb_image.h"
 
 namespace beam::make_pictures {
 

@@ -6,9 +6,9 @@
 
 #include "byte_writer.h"
 #include "dib_writer.h"
-#include "metafile_format.h"
-#include "metafile_header.h"
-#include "placeable_header.h"
+#include "pictures/metafile_format.h"
+#include "pictures/metafile_header.h"
+#include "pictures/placeable_header.h"
 
 namespace beam::make_pictures {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "rgb_image.h"
+#include "pictures/rgb_image.h"
 
 namespace beam::make_pictures {
 

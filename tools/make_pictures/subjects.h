@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "icon_file.h"
-#include "rgb_image.h"
+#include "pictures/rgb_image.h"
 
 // The window's pictures and its icon, each drawn by its own procedure from a fixed seed.
 namespace beam::make_pictures {
