@@ -62,9 +62,8 @@ Form1::Form1(QWidget* parent) : QWidget(parent) {
     loadPictures();
     layer_.resize(size());
 
-    // The native window tells which parts the windowing system wants drawn anew.
+    // The native window tells which parts the windowing system wants drawn anew (see event()).
     winId();
-    windowHandle()->installEventFilter(this);
 }
 
 void Form1::loadPictures() {
@@ -76,6 +75,12 @@ void Form1::loadPictures() {
         else
             qWarning("%s: %s", element.name, qPrintable(error));
     }
+}
+
+bool Form1::event(QEvent* event) {
+    // Whenever the native window is made anew, its exposes are watched again.
+    if (event->type() == QEvent::WinIdChange && windowHandle()) windowHandle()->installEventFilter(this);
+    return QWidget::event(event);
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -105,9 +110,8 @@ void Form1::command1Clicked() {
 
 void Form1::run(void (*handler)(beam::WindowOperations&)) {
     if (ended_) return;
-    beam::WindowOperations& surface = wrapper_ ? wrapper_(surface_) : surface_;
     try {
-        handler(surface);
+        handler(surface());
     } catch (const beam::RuntimeError& error) {
         ended_ = true;
         report(error);
@@ -116,19 +120,14 @@ void Form1::run(void (*handler)(beam::WindowOperations&)) {
 }
 
 void Form1::report(const beam::RuntimeError& error) {
-    // Reported once the handler has stopped; the program ends when the report is closed.
-    const QString text = QStringLiteral("Errore di run-time %1").arg(error.code());
-    const QString details = QStringLiteral("Oggetto: %1\nOperazione: %2")
-                                .arg(QString::fromStdString(error.object()), QString::fromStdString(error.operation()));
-    QMetaObject::invokeMethod(
-        this,
-        [this, text, details] {
-            QMessageBox box(QMessageBox::Critical, windowTitle(), text, QMessageBox::Ok, this);
-            box.setInformativeText(details);
-            box.exec();
-            emit ended(kRunTimeErrorExitStatus);
-        },
-        Qt::QueuedConnection);
+    // The handler has stopped; the program ends when the report is closed.
+    auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
+                                QStringLiteral("Errore di run-time %1").arg(error.code()), QMessageBox::Ok, this);
+    box->setInformativeText(QStringLiteral("Oggetto: %1\nOperazione: %2")
+                                .arg(QString::fromStdString(error.object()), QString::fromStdString(error.operation())));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    connect(box, &QMessageBox::finished, this, [this] { emit ended(kRunTimeErrorExitStatus); });
+    box->open();
 }
 
 void Form1::resizeEvent(QResizeEvent* event) {

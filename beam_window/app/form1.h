@@ -3,7 +3,6 @@
 #include <QPushButton>
 #include <QWidget>
 #include <array>
-#include <functional>
 
 #include "app/combo1.h"
 #include "app/drawing_layer.h"
@@ -34,13 +33,11 @@ signals:
     // A run-time error has been reported and the report closed: the program is to end with this status.
     void ended(int exitStatus);
 
-public:
-    // Lets the handlers draw through another surface than the window's own (a test's, that fails on purpose);
-    // it receives the window's surface to pass the operations on to.
-    using SurfaceWrapper = std::function<beam::WindowOperations&(beam::WindowOperations& own)>;
-    void setSurfaceWrapper(SurfaceWrapper wrapper) { wrapper_ = std::move(wrapper); }
-
 protected:
+    // What the handlers draw on and read Combo1's text through: the window's drawing layer and Combo1.
+    virtual beam::WindowOperations& surface() { return surface_; }
+
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -58,6 +55,5 @@ private:
     std::array<QImage, 5> pictures_;  // Image1 to Image5
     DrawingLayer layer_;
     Form1Surface surface_{layer_, *combo1_};
-    SurfaceWrapper wrapper_;
     bool ended_ = false;  // a run-time error has stopped the handlers for good
 };

@@ -34,10 +34,9 @@ private slots:
     void hostileTextPlotsWithItsDivisor() {
         QFETCH(QString, text);
         QFETCH(int, k);
-        Form1 form1;
+        WrappedForm1 form1;
         WrappingSurface wrapper;
-        form1.setSurfaceWrapper(
-            [&](beam::WindowOperations& own) -> beam::WindowOperations& { return wrapper.wrap(own); });
+        form1.wrapper = &wrapper;
         form1.combo1()->setEditText(text);
         press(form1);
 
@@ -103,12 +102,11 @@ private slots:
     void aFailureAnywhereIsReportedAndNothingFollows() {
         QFETCH(bool, duringPress);
         QFETCH(int, failAt);
-        Form1 form1;
+        WrappedForm1 form1;
         QVERIFY(showWholeDiagram(form1));
 
         WrappingSurface failing(static_cast<std::size_t>(failAt));
-        form1.setSurfaceWrapper(
-            [&](beam::WindowOperations& own) -> beam::WindowOperations& { return failing.wrap(own); });
+        form1.wrapper = &failing;
         if (duringPress) {
             press(form1);
         } else {

@@ -49,7 +49,7 @@ class Form1Test : public QObject {
 
 private slots:
     void init() {
-        form1_ = std::make_unique<Form1>();
+        form1_ = std::make_unique<WrappedForm1>();
         QVERIFY(showWholeDiagram(*form1_));
     }
     void cleanup() { form1_.reset(); }
@@ -156,8 +156,7 @@ private slots:
 
     void pressReadsThePickedOrTypedText() {
         WrappingSurface wrapper;
-        form1_->setSurfaceWrapper(
-            [&](beam::WindowOperations& own) -> beam::WindowOperations& { return wrapper.wrap(own); });
+        form1_->wrapper = &wrapper;
         form1_->combo1()->setCurrentIndex(4);
         press(*form1_);
         QCOMPARE(wrapper.reads, std::size_t{90'005});
@@ -228,10 +227,21 @@ private slots:
         QCOMPARE(painted, QRegion(10, 10, 30, 30));
     }
 
+    // A native window made anew is watched as the first was: its exposes still draw the grid.
+    void aNewNativeWindowIsWatchedToo() {
+        const QPointer<QWindow> first = form1_->windowHandle();
+        form1_->makeNativeWindowAnew();
+        QVERIFY(showWholeDiagram(*form1_));
+        QVERIFY(!first);
+        press(*form1_);
+        QVERIFY(isRed(form1_->drawingLayer().image(), kAboveAxisTop));
+        expose(*form1_, QRect(360, 320, 60, 60));
+        QVERIFY(!isRed(form1_->drawingLayer().image(), kAboveAxisTop));
+    }
+
     void aFailedOperationIsReportedAndEndsTheProgram() {
         WrappingSurface failing(40);  // Clear, 37 radial lines, then the first point of the circles
-        form1_->setSurfaceWrapper(
-            [&](beam::WindowOperations& own) -> beam::WindowOperations& { return failing.wrap(own); });
+        form1_->wrapper = &failing;
         press(*form1_);
         QCOMPARE(failing.calls, std::size_t{40});
 
@@ -247,7 +257,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<Form1> form1_;
+    std::unique_ptr<WrappedForm1> form1_;
 };
 
 QTEST_MAIN(Form1Test)

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/form1.h"
 #include "core/window_operations.h"
 
 // Passes every operation on to the window's own surface, counting them; the fail_at-th call (from 1) reports
@@ -59,4 +60,19 @@ private:
 
     std::size_t fail_at_;
     beam::WindowOperations* own_ = nullptr;
+};
+
+// Form1 whose handlers, once a wrapper is given, draw and read through it on their way to the window's own surface.
+class WrappedForm1 : public Form1 {
+public:
+    WrappingSurface* wrapper = nullptr;
+
+    // As a platform does when it must give the window a new native window.
+    void makeNativeWindowAnew() {
+        destroy();
+        create();
+    }
+
+protected:
+    beam::WindowOperations& surface() override { return wrapper ? wrapper->wrap(Form1::surface()) : Form1::surface(); }
 };
