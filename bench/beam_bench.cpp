@@ -34,10 +34,10 @@ using Handler = void (*)(beam::WindowOperations&);
 
 const QSize kClientArea(1920, 1080);
 
-// The operations of one event: a repaint is 39 lines and 660,014 points; a press adds a Clear,
-// 90,005 reads of Combo1 and 18,001 circles.
-constexpr std::int64_t kRepaintCalls = 39 + 660'014;
-constexpr std::int64_t kPressCalls = 1 + kRepaintCalls + 90'005 + 18'001;
+// The operations of one event: a repaint is the grid's; a press adds a Clear, the reads of Combo1 and a circle
+// for every pass of the beam loop.
+constexpr auto kRepaintCalls = static_cast<std::int64_t>(beam::kGridOperations);
+constexpr auto kPressCalls = static_cast<std::int64_t>(1 + beam::kGridOperations + beam::kComboReadsPerPress + beam::kBeamPasses);
 
 // Just above the top of the vertical axis: only a plotted pattern makes it red (see the window's tests).
 constexpr QPoint kAboveAxisTop(400, 332);

@@ -13,9 +13,6 @@
 namespace beam::test {
 namespace {
 
-constexpr std::size_t kGridCalls = 660'053;
-constexpr std::size_t kPasses = 18'001;
-
 struct Entry {
     const char16_t* text;
     std::int16_t k;
@@ -39,15 +36,11 @@ TEST(Command1Click, ClearsDrawsTheGridThenEighteenThousandAndOneCircles) {
     RecordingSurface grid;
     DrawPolarGrid(grid);
 
-    ASSERT_EQ(form1.calls.size(), 1 + kGridCalls + kPasses * 6);
+    ASSERT_EQ(form1.calls.size(), 1 + kGridOperations + kBeamPasses * 6);
     EXPECT_EQ(form1.calls.front().op, Op::Clear);
-    for (std::size_t n = 0; n < kGridCalls; ++n) {
-        const Call& a = grid.calls[n];
-        const Call& b = form1.calls[1 + n];
-        ASSERT_TRUE(a == b) << n;
-    }
-    for (std::size_t pass = 0; pass < kPasses; ++pass) {
-        const std::size_t group = 1 + kGridCalls + pass * 6;
+    ASSERT_TRUE(SameCalls(grid.calls, std::span(form1.calls).subspan(1, kGridOperations)));
+    for (std::size_t pass = 0; pass < kBeamPasses; ++pass) {
+        const std::size_t group = 1 + kGridOperations + pass * 6;
         for (std::size_t read = 0; read < 5; ++read) ASSERT_EQ(form1.calls[group + read].op, Op::ReadComboText);
         const Call& circle = form1.calls[group + 5];
         ASSERT_EQ(circle.op, Op::DrawCircle) << pass;
@@ -59,7 +52,7 @@ TEST(Command1Click, ClearsDrawsTheGridThenEighteenThousandAndOneCircles) {
 
     const std::size_t drawing = form1.calls.size() - form1.Count(Op::ReadComboText);
     EXPECT_EQ(drawing, 678'055u);
-    EXPECT_EQ(form1.Count(Op::ReadComboText), 90'005u);
+    EXPECT_EQ(form1.Count(Op::ReadComboText), kComboReadsPerPress);
 }
 
 struct PassRow {
@@ -86,7 +79,7 @@ TEST(PlotBeamPattern, EveryPassDrawsTheCircleOfItsAngleForEveryEntry) {
         form1.combo_text = entry.text;
         PlotBeamPattern(form1);
         const std::vector<Call> circles = Circles(form1);
-        ASSERT_EQ(circles.size(), kPasses);
+        ASSERT_EQ(circles.size(), kBeamPasses);
         for (const PassRow& row : kPassAngles) {
             SCOPED_TRACE(row.pass);
             const SurfacePosition p = BeamPoint(row.t, BeamResponse(row.t, entry.k));
@@ -125,7 +118,7 @@ constexpr EndRow kEnds[] = {
 TEST(PlotBeamPattern, ChainStartsAndEndsOnTheHorizontalAxis) {
     for (const EndRow& row : kEnds) {
         const std::u16string text = row.text;
-        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        SCOPED_TRACE(Utf8(text));
         RecordingSurface form1;
         form1.combo_text = text;
         PlotBeamPattern(form1);
@@ -152,17 +145,13 @@ TEST(Command1Click, TwoPressesWithTheSameTextMakeTheSameCalls) {
     Command1_Click(twice);
     Command1_Click(twice);
     ASSERT_EQ(twice.calls.size(), 2 * first.calls.size());
-    for (std::size_t n = 0; n < first.calls.size(); ++n) {
-        const Call& a = first.calls[n];
-        const Call& b = twice.calls[first.calls.size() + n];
-        ASSERT_TRUE(a == b) << n;
-    }
+    EXPECT_TRUE(SameCalls(first.calls, std::span(twice.calls).subspan(first.calls.size())));
 }
 
 TEST(FormPaint, DrawsTheGridAloneClearingNothing) {
     RecordingSurface form1;
     form_paint(form1);
-    EXPECT_EQ(form1.calls.size(), kGridCalls);
+    EXPECT_EQ(form1.calls.size(), kGridOperations);
     EXPECT_EQ(form1.Count(Op::Clear), 0u);
     EXPECT_EQ(form1.Count(Op::ReadComboText), 0u);
 }

@@ -43,7 +43,7 @@ constexpr DivisorRow kDivisors[] = {
 TEST(HydrophoneDivisor, WholeTextSelectsTheDivisor) {
     for (const DivisorRow& row : kDivisors) {
         const std::u16string text = row.text;
-        SCOPED_TRACE(std::string(text.begin(), text.end()));
+        SCOPED_TRACE(Utf8(text));
         RecordingSurface form1;
         form1.combo_text = text;
         EXPECT_EQ(HydrophoneDivisor(form1), row.k);

@@ -92,11 +92,7 @@ TEST(PolarGrid, TwoRunsMakeTheSameCalls) {
     DrawPolarGrid(second);
     DrawPolarGrid(second);
     ASSERT_EQ(second.calls.size(), 2 * first.calls.size());
-    for (std::size_t n = 0; n < first.calls.size(); ++n) {
-        const Call& a = first.calls[n];
-        const Call& b = second.calls[first.calls.size() + n];
-        ASSERT_TRUE(a == b) << n;
-    }
+    EXPECT_TRUE(SameCalls(first.calls, std::span(second.calls).subspan(first.calls.size())));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "recording_surface.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace beam::test {
 
@@ -13,6 +14,39 @@ FailureCode RecordingSurface::Record(const Call& call) {
     if (++call_count == fail_at) return failure_code;
     calls.push_back(call);
     return kSuccess;
+}
+
+testing::AssertionResult SameCalls(std::span<const Call> expected, std::span<const Call> actual) {
+    if (expected.size() != actual.size())
+        return testing::AssertionFailure() << actual.size() << " calls where " << expected.size() << " were expected";
+    const auto [left, right] = std::mismatch(expected.begin(), expected.end(), actual.begin());
+    if (left != expected.end()) return testing::AssertionFailure() << "call " << (left - expected.begin()) << " differs";
+    return testing::AssertionSuccess();
+}
+
+std::string Utf8(std::u16string_view text) {
+    std::string utf8;
+    for (std::size_t n = 0; n < text.size(); ++n) {
+        char32_t c = text[n];
+        if (c >= 0xD800 && c < 0xDC00 && n + 1 < text.size() && text[n + 1] >= 0xDC00 && text[n + 1] < 0xE000)
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[++n] - 0xDC00);
+        if (c < 0x80) {
+            utf8 += static_cast<char>(c);
+        } else if (c < 0x800) {
+            utf8 += static_cast<char>(0xC0 | c >> 6);
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            utf8 += static_cast<char>(0xE0 | c >> 12);
+            utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            utf8 += static_cast<char>(0xF0 | c >> 18);
+            utf8 += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return utf8;
 }
 
 FailureCode RecordingSurface::DoClear() { return Record({.op = Op::Clear}); }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/window_operations.h"
@@ -44,5 +48,11 @@ protected:
 private:
     FailureCode Record(const Call& call);
 };
+
+// Whether two runs made the same calls, call for call; on failure, the first call that differs.
+testing::AssertionResult SameCalls(std::span<const Call> expected, std::span<const Call> actual);
+
+// A text as UTF-8, for a test's trace: "n\u00b0 IDROFONI" shows as "n° IDROFONI".
+std::string Utf8(std::u16string_view text);
 
 }  // namespace beam::test

@@ -85,7 +85,7 @@ TEST(FloatingPointCheck, FlagsLeftOverFromElsewhereDoNotStopTheGrid) {
     std::feraiseexcept(FE_OVERFLOW | FE_INVALID);
     RecordingSurface form1;
     EXPECT_NO_THROW(form_paint(form1));
-    EXPECT_EQ(form1.calls.size(), 660'053u);
+    EXPECT_EQ(form1.calls.size(), kGridOperations);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "core/beam_pattern.h"
 #include "app/form1.h"
+#include "core/form1_handlers.h"
 #include "form1_driving.h"
 #include "run_time_error_report.h"
 #include "wrapping_surface.h"
@@ -40,8 +41,8 @@ private slots:
         form1.combo1()->setEditText(text);
         press(form1);
 
-        QCOMPARE(wrapper.centres.size(), std::size_t{18'001});
-        QCOMPARE(wrapper.reads, std::size_t{90'005});
+        QCOMPARE(wrapper.centres.size(), beam::kBeamPasses);
+        QCOMPARE(wrapper.reads, beam::kComboReadsPerPress);
         // The field may hold less than was put in it (a line edit keeps 32,767 characters); what it holds is read.
         QVERIFY(wrapper.last_text == form1.combo1()->currentText().toStdU16String());
         const beam::SurfacePosition first = beam::BeamPoint(90, beam::BeamResponse(90, static_cast<std::int16_t>(k)));

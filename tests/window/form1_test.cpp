@@ -1,4 +1,5 @@
 #include "app/form1.h"
+#include "core/form1_handlers.h"
 
 #include <QLineEdit>
 #include <QWindow>
@@ -159,7 +160,7 @@ private slots:
         form1_->wrapper = &wrapper;
         form1_->combo1()->setCurrentIndex(4);
         press(*form1_);
-        QCOMPARE(wrapper.reads, std::size_t{90'005});
+        QCOMPARE(wrapper.reads, beam::kComboReadsPerPress);
         QVERIFY(wrapper.first_text == u"32 IDROFONI" && wrapper.last_text == u"32 IDROFONI");
 
         form1_->combo1()->setEditText(QStringLiteral("8 IDROFONI"));
