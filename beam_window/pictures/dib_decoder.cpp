@@ -40,11 +40,6 @@ InfoHeader ReadInfoHeader(LittleEndianReader& reader) {
     return header;
 }
 
-bool Fail(MetafileError& error, MetafileFault fault, std::string message) {
-    error = {fault, std::move(message)};
-    return false;
-}
-
 bool SideFits(std::int32_t side) { return side > 0 && side <= kMaxBitmapSide; }
 
 // Checks everything that decides how much to allocate and read, before either happens.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 namespace beam::pictures {
 
@@ -42,5 +43,11 @@ struct MetafileError {
     MetafileFault fault = MetafileFault::kNone;
     std::string message;
 };
+
+// Records a refusal in error and returns false, so that a check can end with `return Fail(...)`.
+inline bool Fail(MetafileError& error, MetafileFault fault, std::string message) {
+    error = {fault, std::move(message)};
+    return false;
+}
 
 }  // namespace beam::pictures

@@ -21,11 +21,6 @@ std::string At(const MetafileRecord& record) {
     return "record " + Hex(record.function, 4) + " at offset " + std::to_string(record.offset);
 }
 
-bool Fail(MetafileError& error, MetafileFault fault, std::string message) {
-    error = {fault, std::move(message)};
-    return false;
-}
-
 bool ReadPlaceable(LittleEndianReader& reader, std::span<const std::uint8_t> bytes, PlaceableHeader& header,
                    MetafileError& error) {
     if (!reader.Has(PlaceableHeader::kSize)) {
