@@ -150,4 +150,8 @@ constexpr MalformedCase kCases[] = {
 
 std::span<const MalformedCase> MalformedCases() { return kCases; }
 
+std::filesystem::path MalformedPath(const std::string& name) {
+    return std::filesystem::path(BEAM_MALFORMED_DIR) / name;
+}
+
 }  // namespace beam::pictures::test

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "pictures/metafile_fault.h"
@@ -18,5 +20,8 @@ struct MalformedCase {
 };
 
 std::span<const MalformedCase> MalformedCases();
+
+// A file of the table as committed in tests/pictures/malformed/.
+std::filesystem::path MalformedPath(const std::string& name);
 
 }  // namespace beam::pictures::test

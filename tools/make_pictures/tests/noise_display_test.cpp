@@ -42,12 +42,12 @@ TEST_F(NoiseDisplay, FollowsTheRulePixelByPixel) {
 
 TEST_F(NoiseDisplay, NoiseIsEvenAndIndependentOfItsNeighbours) {
     // Over some 150,000 pixels a fair coin stays within a percent of a half (many standard deviations).
-    long black = 0;
-    long pixels = 0;
-    long same_as_right = 0;
-    long same_as_below = 0;
-    long pairs_right = 0;
-    long pairs_below = 0;
+    int black = 0;
+    int pixels = 0;
+    int same_as_right = 0;
+    int same_as_below = 0;
+    int pairs_right = 0;
+    int pairs_below = 0;
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             if (Fixed(x, y)) continue;

@@ -15,10 +15,6 @@ std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) {
 
 std::filesystem::path AssetPath(const std::string& name) { return std::filesystem::path(BEAM_ASSETS_DIR) / name; }
 
-std::filesystem::path MalformedPath(const std::string& name) {
-    return std::filesystem::path(BEAM_MALFORMED_DIR) / name;
-}
-
 TemporaryFolder::TemporaryFolder() {
     std::random_device seed;
     path_ = std::filesystem::temp_directory_path() / ("beam_pictures_" + std::to_string(seed()));

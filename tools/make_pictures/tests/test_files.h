@@ -12,8 +12,6 @@ namespace beam::pictures::test {
 std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path);
 // A committed picture in assets/.
 std::filesystem::path AssetPath(const std::string& name);
-// A file of the malformed-file table in tests/pictures/malformed/.
-std::filesystem::path MalformedPath(const std::string& name);
 // A fresh empty folder under the system's temporary folder, removed when the object goes.
 class TemporaryFolder {
 public:

@@ -206,7 +206,7 @@ TEST(BandedCylinder, IsAScanOfOrangeBrownAndOchreBandsOnWhiteWithItsCornerPieces
 TEST(StavesPhotograph, IsADarkBrownishGreyPhotocopyOnWhite) {
     const RgbImage image = BitmapOf("image1.wmf");
     double sum[3] = {0, 0, 0};
-    long dark = 0;
+    int dark = 0;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const Rgb p = PixelOf(image, x, y);
