@@ -15,6 +15,9 @@ TEST(BeamPattern, ConstantsAreTheDoublesNearestToTheirDecimals) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(0.1), 0x3FB999999999999Au);
 }
 
+// The five divisors that the entries of Combo1 select.
+constexpr std::int16_t kDivisors[] = {2, 10, 25, 50, 200};
+
 struct ResponseRow {
     std::int16_t k;
     double t;
@@ -50,7 +53,7 @@ TEST(BeamPattern, TellingRows) {
 }
 
 TEST(BeamPattern, LastAngleOfThePlotLandsWhereTwoSeventyDoes) {
-    for (const std::int16_t k : {2, 10, 25, 50, 200}) {
+    for (const std::int16_t k : kDivisors) {
         SCOPED_TRACE(k);
         const SurfacePosition last = BeamPoint(269.9999999998903, BeamResponse(269.9999999998903, k));
         const SurfacePosition end = BeamPoint(270, BeamResponse(270, k));
@@ -63,7 +66,7 @@ TEST(BeamPattern, LastAngleOfThePlotLandsWhereTwoSeventyDoes) {
 constexpr double kNearestOneEighty = 179.99999999997215;
 
 TEST(BeamPattern, PassNearestOneEightyIsTheTopOfTheVerticalAxis) {
-    for (const std::int16_t k : {2, 10, 25, 50, 200}) {
+    for (const std::int16_t k : kDivisors) {
         SCOPED_TRACE(k);
         const double d = BeamResponse(kNearestOneEighty, k);
         EXPECT_LT(d, 1.0);
@@ -88,7 +91,7 @@ TEST(BeamPattern, ResponseNearestOneEighty) {
 
 TEST(BeamPattern, ResponseIsSymmetricAboutOneSeventyNineNineNineNine) {
     // There 0.001 + t is exactly 180 and u is 0; at equal distances either side D agrees to the last bits.
-    for (const std::int16_t k : {2, 10, 25, 50, 200}) {
+    for (const std::int16_t k : kDivisors) {
         for (const double offset : {0.5, 3.25, 44.0, 89.0}) {
             SCOPED_TRACE(testing::Message() << "k=" << k << " offset=" << offset);
             EXPECT_NEAR(BeamResponse(179.999 - offset, k), BeamResponse(179.999 + offset, k), 1e-12);
