@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 SANITIZE_DIR ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build sanitize-build run test bench fuzz clean
+.PHONY: all deps configure build sanitize-build run test format-check format bench fuzz clean
 
 all: build
 
@@ -25,12 +25,22 @@ sanitize-build: deps
 run: build
 	@$(BUILD_DIR)/beam_window/app/beam-pattern
 
-# A minute of fuzzing in all, then every test in both builds.
+# The formatting, a minute of fuzzing in all, then every test in both builds.
 test: build sanitize-build
+	@$(MAKE) --no-print-directory format-check
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=30
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	@UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 ASAN_OPTIONS=detect_leaks=1 \
 		ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+
+# Every C++ file of the project as the committed .clang-format lays it out; `make format` rewrites them so.
+CXX_FILES = $(shell git ls-files '*.cpp' '*.h')
+format-check: deps
+	@clang-format --dry-run --Werror $(CXX_FILES)
+	@echo "format: $(words $(CXX_FILES)) files as .clang-format lays them out"
+
+format: deps
+	@clang-format -i $(CXX_FILES)
 
 # The fuzz targets, built with clang in their own folder; each runs for FUZZ_SECONDS, seeded from the
 # generated pictures and the malformed-file table. A crash leaves its input in $(FUZZ_DIR).

@@ -20,13 +20,13 @@
 
 #include "app/drawing_layer.h"
 #include "app/form1.h"
-#include "core/form1_handlers.h"
 #include "app/form1_layout.h"
 #include "app/form1_surface.h"
+#include "app/vector_registers.h"
+#include "core/form1_handlers.h"
 #include "keeping_surface.h"
 #include "naive_surface.h"
 #include "summary_reporter.h"
-#include "app/vector_registers.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ const QSize kClientArea(1920, 1080);
 // The operations of one event: a repaint is the grid's; a press adds a Clear, the reads of Combo1 and a circle
 // for every pass of the beam loop.
 constexpr auto kRepaintCalls = static_cast<std::int64_t>(beam::kGridOperations);
-constexpr auto kPressCalls = static_cast<std::int64_t>(1 + beam::kGridOperations + beam::kComboReadsPerPress + beam::kBeamPasses);
+constexpr auto kPressCalls =
+    static_cast<std::int64_t>(1 + beam::kGridOperations + beam::kComboReadsPerPress + beam::kBeamPasses);
 
 // Just above the top of the vertical axis: only a plotted pattern makes it red (see the window's tests).
 constexpr QPoint kAboveAxisTop(400, 332);

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "core/window_operations.h"
 #include "app/twips.h"
+#include "core/window_operations.h"
 
 // What the handlers draw on Form1's client area: a transparent layer over the window's own elements, drawn with
 // a solid one-pixel pen at positions in twips, each taken to its pixel by twips::toPixel.

@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <QWindow>
 
-#include "core/form1_handlers.h"
 #include "app/form1_layout.h"
-#include "pictures/picture_renderer.h"
+#include "core/form1_handlers.h"
 #include "core/window_operations.h"
+#include "pictures/picture_renderer.h"
 
 namespace layout = form1_layout;
 
@@ -123,8 +123,9 @@ void Form1::report(const beam::RuntimeError& error) {
     // The handler has stopped; the program ends when the report is closed.
     auto* box = new QMessageBox(QMessageBox::Critical, windowTitle(),
                                 QStringLiteral("Errore di run-time %1").arg(error.code()), QMessageBox::Ok, this);
-    box->setInformativeText(QStringLiteral("Oggetto: %1\nOperazione: %2")
-                                .arg(QString::fromStdString(error.object()), QString::fromStdString(error.operation())));
+    box->setInformativeText(
+        QStringLiteral("Oggetto: %1\nOperazione: %2")
+            .arg(QString::fromStdString(error.object()), QString::fromStdString(error.operation())));
     box->setAttribute(Qt::WA_DeleteOnClose);
     connect(box, &QMessageBox::finished, this, [this] { emit ended(kRunTimeErrorExitStatus); });
     box->open();

@@ -28,7 +28,7 @@ constexpr int kLargestPixel = 1 << 20;
 // beyond [0, kLargestPixel), or a position that is no number, the result is some pixel beyond that range
 // too (the largest negative int where the product leaves the int range).
 inline int toPixel(float t) {
-    constexpr double kScale = 0x1.1111111155555p-4;    // (1 + 2^-34) / 15
+    constexpr double kScale = 0x1.1111111155555p-4;   // (1 + 2^-34) / 15
     constexpr double kNudge = 0x1.1111111155555p-25;  // 2^-21 kScale
     const double pixel = static_cast<double>(t) * kScale + kNudge;
 #if defined(__SSE2__)

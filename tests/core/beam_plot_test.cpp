@@ -1,11 +1,10 @@
-#include "core/beam_pattern.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "core/beam_pattern.h"
 #include "core/form1_handlers.h"
 #include "core/polar_grid.h"
 #include "recording_surface.h"

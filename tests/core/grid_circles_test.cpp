@@ -1,10 +1,9 @@
-#include "core/polar_grid.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <vector>
 
+#include "core/polar_grid.h"
 #include "recording_surface.h"
 
 namespace beam::test {

@@ -1,9 +1,8 @@
-#include "core/beam_pattern.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "core/beam_pattern.h"
 #include "recording_surface.h"
 
 namespace beam::test {

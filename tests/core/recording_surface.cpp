@@ -20,7 +20,8 @@ testing::AssertionResult SameCalls(std::span<const Call> expected, std::span<con
     if (expected.size() != actual.size())
         return testing::AssertionFailure() << actual.size() << " calls where " << expected.size() << " were expected";
     const auto [left, right] = std::mismatch(expected.begin(), expected.end(), actual.begin());
-    if (left != expected.end()) return testing::AssertionFailure() << "call " << (left - expected.begin()) << " differs";
+    if (left != expected.end())
+        return testing::AssertionFailure() << "call " << (left - expected.begin()) << " differs";
     return testing::AssertionSuccess();
 }
 

@@ -1,11 +1,10 @@
-#include "core/window_operations.h"
-
 #include <gtest/gtest.h>
 
 #include <cfenv>
 
-#include "core/polar_grid.h"
 #include "core/form1_handlers.h"
+#include "core/polar_grid.h"
+#include "core/window_operations.h"
 #include "recording_surface.h"
 
 namespace beam::test {

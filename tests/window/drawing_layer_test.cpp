@@ -10,10 +10,10 @@
 #include <set>
 
 #include "app/combo1.h"
-#include "core/form1_handlers.h"
 #include "app/form1_surface.h"
-#include "naive_surface.h"
 #include "app/twips.h"
+#include "core/form1_handlers.h"
+#include "naive_surface.h"
 
 Q_DECLARE_METATYPE(std::vector<float>)
 

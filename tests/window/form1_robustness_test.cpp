@@ -1,8 +1,8 @@
 #include <QRandomGenerator>
 #include <QtTest>
 
-#include "core/beam_pattern.h"
 #include "app/form1.h"
+#include "core/beam_pattern.h"
 #include "core/form1_handlers.h"
 #include "form1_driving.h"
 #include "run_time_error_report.h"

@@ -1,12 +1,12 @@
 #include "app/form1.h"
-#include "core/form1_handlers.h"
 
 #include <QLineEdit>
 #include <QWindow>
 #include <QtTest>
 
-#include "form1_driving.h"
 #include "app/italian_texts.h"
+#include "core/form1_handlers.h"
+#include "form1_driving.h"
 #include "pictures/picture_renderer.h"
 #include "run_time_error_report.h"
 #include "wrapping_surface.h"
