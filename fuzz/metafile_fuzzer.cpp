@@ -1,5 +1,5 @@
-// libFuzzer target of our metafile reader: any bytes must give a metafile or a named fault, and an
-// accepted metafile must hold together. Built and run by `make fuzz`.
+// libFuzzer target of our metafile reader: any bytes must give a metafile or a named fault without a read
+// past the end of anything, and an accepted metafile must hold together. Built and run by `make fuzz`.
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -35,6 +35,8 @@ void CheckAccepted(const Metafile& m) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const auto result = beam::pictures::ReadMetafile(std::span<const std::uint8_t>(data, size));
+    // The reader's checks come before its reads: a read that ran out means one is missing.
+    Check(!result.overrun);
     if (result.metafile) {
         Check(result.error.fault == MetafileFault::kNone);
         CheckAccepted(*result.metafile);

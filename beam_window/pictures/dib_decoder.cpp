@@ -81,31 +81,33 @@ bool Validate(const InfoHeader& header, std::size_t available, MetafileError& er
 
 }  // namespace
 
-std::optional<RgbImage> DecodeDib(std::span<const std::uint8_t> dib, MetafileError& error) {
-    LittleEndianReader reader(dib);
-    if (!reader.Has(wmf::kInfoHeaderBytes)) {
+std::optional<RgbImage> DecodeDib(LittleEndianReader& dib, MetafileError& error) {
+    const std::size_t available = dib.remaining();
+    if (!dib.Has(wmf::kInfoHeaderBytes)) {
         Fail(error, MetafileFault::kBitmapHeaderPastRecord,
-             "bitmap header does not fit the " + std::to_string(dib.size()) + " bytes left in its record");
+             "bitmap header does not fit the " + std::to_string(available) + " bytes left in its record");
         return std::nullopt;
     }
-    const InfoHeader header = ReadInfoHeader(reader);
-    if (!Validate(header, dib.size(), error)) return std::nullopt;
+    const InfoHeader header = ReadInfoHeader(dib);
+    if (!Validate(header, available, error)) return std::nullopt;
 
     // A 24-bit bitmap may still carry a colour table (a palette hint); its pixels follow it.
     const std::uint64_t table_bytes = std::uint64_t{header.colours_used} * 4;
     const std::uint64_t stride = (std::uint64_t(header.width) * 24 + 31) / 32 * 4;
     const std::uint64_t pixel_bytes = stride * std::uint64_t(header.height);
     const std::uint64_t needed = std::uint64_t{header.size} + table_bytes + pixel_bytes;
-    if (needed > dib.size()) {
+    if (needed > available) {
         Fail(error, MetafileFault::kPixelsPastRecord,
              "bitmap of " + std::to_string(header.width) + " x " + std::to_string(header.height) + " needs " +
-                 std::to_string(needed) + " bytes but its record holds " + std::to_string(dib.size()));
+                 std::to_string(needed) + " bytes but its record holds " + std::to_string(available));
         return std::nullopt;
     }
 
     const auto width = static_cast<std::size_t>(header.width);
     const auto height = static_cast<std::size_t>(header.height);
-    const auto rows = dib.subspan(static_cast<std::size_t>(header.size + table_bytes));
+    // Past the fields we read: the rest of a longer header, then the colour table.
+    dib.Skip(header.size - wmf::kInfoHeaderBytes + table_bytes);
+    const std::span<const std::uint8_t> rows = dib.Take(pixel_bytes);
     RgbImage image;
     image.width = header.width;
     image.height = header.height;

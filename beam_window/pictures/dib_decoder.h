@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 
+#include "pictures/little_endian_reader.h"
 #include "pictures/metafile_fault.h"
 #include "pictures/rgb_image.h"
 
@@ -13,8 +13,8 @@ namespace beam::pictures {
 constexpr std::int32_t kMaxBitmapSide = 16384;
 
 // Decodes a device-independent bitmap (information header, optional colour table, bottom-up rows) that
-// fills the given bytes or fewer. Only what our pictures need: 24 bits per pixel, uncompressed.
+// fills what is left in dib or less. Only what our pictures need: 24 bits per pixel, uncompressed.
 // On a fault returns nothing and fills error.
-std::optional<RgbImage> DecodeDib(std::span<const std::uint8_t> dib, MetafileError& error);
+std::optional<RgbImage> DecodeDib(LittleEndianReader& dib, MetafileError& error);
 
 }  // namespace beam::pictures

@@ -78,21 +78,20 @@ bool ReadHeader(LittleEndianReader& reader, MetafileHeader& header, MetafileErro
     return true;
 }
 
-bool NeedParameters(const MetafileRecord& record, std::span<const std::uint8_t> parameters, std::size_t bytes,
+bool NeedParameters(const MetafileRecord& record, const LittleEndianReader& parameters, std::size_t bytes,
                     MetafileError& error) {
-    if (parameters.size() >= bytes) return true;
+    if (parameters.Has(bytes)) return true;
     return Fail(error, MetafileFault::kRecordTooShortForParameters,
-                At(record) + " has " + std::to_string(parameters.size()) + " bytes of parameters, fewer than its " +
-                    std::to_string(bytes));
+                At(record) + " has " + std::to_string(parameters.remaining()) +
+                    " bytes of parameters, fewer than its " + std::to_string(bytes));
 }
 
 // The stretched bitmap: raster operation, colour use, then source and destination with y before x and
 // the extent before the corner, then the bitmap itself.
-bool ReadStretchDib(const MetafileRecord& record, std::span<const std::uint8_t> parameters, StretchedBitmap& bitmap,
+bool ReadStretchDib(const MetafileRecord& record, LittleEndianReader& reader, StretchedBitmap& bitmap,
                     MetafileError& error) {
     constexpr std::size_t kFixed = wmf::kStretchDibFixedBytes - wmf::kRecordPrefixBytes;
-    if (!NeedParameters(record, parameters, kFixed, error)) return false;
-    LittleEndianReader reader(parameters);
+    if (!NeedParameters(record, reader, kFixed, error)) return false;
     const std::uint32_t raster_operation = reader.U32();
     reader.U16();  // colour use: a 24-bit bitmap has no colour table to interpret
     bitmap.source.height = reader.I16();
@@ -110,7 +109,7 @@ bool ReadStretchDib(const MetafileRecord& record, std::span<const std::uint8_t> 
     if (bitmap.destination.width == 0 || bitmap.destination.height == 0) {
         return Fail(error, MetafileFault::kEmptyDestination, At(record) + " stretches its bitmap onto an empty rectangle");
     }
-    std::optional<RgbImage> image = DecodeDib(reader.Take(reader.remaining()), error);
+    std::optional<RgbImage> image = DecodeDib(reader, error);
     if (!image) return false;
     bitmap.image = std::move(*image);
 
@@ -153,9 +152,9 @@ bool ReadRecords(LittleEndianReader& reader, Metafile& metafile, MetafileError& 
                         At(record) + " of " + std::to_string(record.size_words) + " words runs " +
                             std::to_string(parameter_bytes - reader.remaining()) + " bytes past the end of the file");
         }
-        const std::span<const std::uint8_t> parameters = reader.Take(parameter_bytes);
+        // The record's own reader, so that reading its parameters cannot stray into the next record.
+        LittleEndianReader fields = reader.Part(parameter_bytes);
         metafile.records.push_back(record);
-        LittleEndianReader fields(parameters);
 
         switch (record.function) {
             case wmf::kEndOfFile:
@@ -163,12 +162,12 @@ bool ReadRecords(LittleEndianReader& reader, Metafile& metafile, MetafileError& 
                 if (!has_bitmap) return Fail(error, MetafileFault::kNoBitmap, "metafile holds no stretched bitmap");
                 return true;
             case wmf::kSetWindowOrigin:
-                if (!NeedParameters(record, parameters, 4, error)) return false;
+                if (!NeedParameters(record, fields, 4, error)) return false;
                 window.y = fields.I16();
                 window.x = fields.I16();
                 break;
             case wmf::kSetWindowExtent:
-                if (!NeedParameters(record, parameters, 4, error)) return false;
+                if (!NeedParameters(record, fields, 4, error)) return false;
                 window.height = fields.I16();
                 window.width = fields.I16();
                 if (window.width == 0 || window.height == 0) {
@@ -183,7 +182,7 @@ bool ReadRecords(LittleEndianReader& reader, Metafile& metafile, MetafileError& 
                                 At(record) + " is a second stretched bitmap; our pictures hold one");
                 }
                 // The window in force now is the one the bitmap is drawn in.
-                if (!ReadStretchDib(record, parameters, metafile.bitmap, error)) return false;
+                if (!ReadStretchDib(record, fields, metafile.bitmap, error)) return false;
                 metafile.window = window;
                 has_bitmap = true;
                 break;
@@ -200,7 +199,7 @@ bool ReadRecords(LittleEndianReader& reader, Metafile& metafile, MetafileError& 
 MetafileReadResult ReadMetafile(std::span<const std::uint8_t> bytes) {
     MetafileReadResult result;
     Metafile metafile;
-    LittleEndianReader reader(bytes);
+    LittleEndianReader reader(bytes, result.overrun);
     if (!ReadPlaceable(reader, bytes, metafile.placeable, result.error)) return result;
     if (!ReadHeader(reader, metafile.header, result.error)) return result;
     if (!ReadRecords(reader, metafile, result.error)) return result;

@@ -17,6 +17,9 @@ constexpr std::int32_t kMaxFramePixels = 4096;
 struct MetafileReadResult {
     std::optional<Metafile> metafile;
     MetafileError error;
+    // Whether any read, the bitmap's included, ran past the end of its bytes: the checks before the reads
+    // should keep it false on every file, and the tests and the fuzz target hold them to it.
+    bool overrun = false;
 };
 
 // Reads a placeable metafile that stretches one 24-bit bitmap over its window, as our pictures do.

@@ -9,7 +9,8 @@ namespace {
 
 TEST(LittleEndianReader, ReadsLowByteFirst) {
     constexpr std::array<std::uint8_t, 11> kBytes = {0x01, 0x34, 0x12, 0xFE, 0xFF, 0xD7, 0xCD, 0xC6, 0x9A, 0xAA, 0xBB};
-    LittleEndianReader reader(kBytes);
+    bool overrun = false;
+    LittleEndianReader reader(kBytes, overrun);
     EXPECT_EQ(reader.U8(), 0x01);
     EXPECT_EQ(reader.U16(), 0x1234);
     EXPECT_EQ(reader.I16(), -2);
@@ -20,7 +21,8 @@ TEST(LittleEndianReader, ReadsLowByteFirst) {
 
 TEST(LittleEndianReader, AReadPastTheEndYieldsZeroAndMarksTheReader) {
     constexpr std::array<std::uint8_t, 3> kBytes = {1, 2, 3};
-    LittleEndianReader reader(kBytes);
+    bool overrun = false;
+    LittleEndianReader reader(kBytes, overrun);
     EXPECT_EQ(reader.U16(), 0x0201);
     EXPECT_EQ(reader.U32(), 0u);
     EXPECT_TRUE(reader.overrun());
@@ -31,7 +33,8 @@ TEST(LittleEndianReader, AReadPastTheEndYieldsZeroAndMarksTheReader) {
 
 TEST(LittleEndianReader, SizesAreComparedWithoutWrapping) {
     constexpr std::array<std::uint8_t, 4> kBytes = {1, 2, 3, 4};
-    LittleEndianReader reader(kBytes);
+    bool overrun = false;
+    LittleEndianReader reader(kBytes, overrun);
     reader.U8();
     EXPECT_TRUE(reader.Has(3));
     EXPECT_FALSE(reader.Has(4));
@@ -42,13 +45,29 @@ TEST(LittleEndianReader, SizesAreComparedWithoutWrapping) {
 
 TEST(LittleEndianReader, TakeGivesTheNextBytesAndMovesOn) {
     constexpr std::array<std::uint8_t, 5> kBytes = {1, 2, 3, 4, 5};
-    LittleEndianReader reader(kBytes);
+    bool overrun = false;
+    LittleEndianReader reader(kBytes, overrun);
     reader.Skip(1);
     const auto part = reader.Take(3);
     ASSERT_EQ(part.size(), 3u);
     EXPECT_EQ(part[0], 2);
     EXPECT_EQ(reader.offset(), 4u);
     EXPECT_EQ(reader.U8(), 5);
+}
+
+TEST(LittleEndianReader, APartReadsItsOwnBytesAndSetsTheSharedFlag) {
+    constexpr std::array<std::uint8_t, 5> kBytes = {1, 2, 3, 4, 5};
+    bool overrun = false;
+    LittleEndianReader reader(kBytes, overrun);
+    LittleEndianReader part = reader.Part(2);
+    EXPECT_EQ(reader.offset(), 2u);
+    EXPECT_EQ(part.U16(), 0x0201);
+    EXPECT_FALSE(overrun);
+    // Past the part's end, though not past the buffer's: the part reads nothing of what follows it.
+    EXPECT_EQ(part.U8(), 0);
+    EXPECT_TRUE(overrun);
+    EXPECT_TRUE(reader.overrun());
+    EXPECT_EQ(reader.U8(), 3);
 }
 
 }  // namespace

@@ -88,6 +88,16 @@ TEST(MetafileReader, SkipsTheColourTableOfA24BitBitmap) {
     EXPECT_EQ(result.metafile->bitmap.image.pixels, (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 255}));
 }
 
+TEST(MetafileReader, ReadsTheCommittedPicturesWithoutReadingPastAnyEnd) {
+    for (const char* name : {"image1.wmf", "image2.wmf"}) {
+        SCOPED_TRACE(name);
+        const MetafileReadResult result = Read(ReadBytes(AssetPath(name)));
+        ASSERT_TRUE(result.metafile) << result.error.message;
+        EXPECT_FALSE(result.overrun);
+    }
+    EXPECT_FALSE(Read(TinyMetafile().Bytes()).overrun);
+}
+
 TEST(MetafileReader, FramePixelsRoundToTheNearestWholePixel) {
     struct Row {
         std::int16_t twips;
@@ -111,6 +121,14 @@ TEST(MalformedFiles, EachIsRefusedWithItsOwnFault) {
         EXPECT_FALSE(result.metafile);
         EXPECT_EQ(result.error.fault, c.fault);
         EXPECT_NE(result.error.message.find(c.message), std::string::npos) << result.error.message;
+    }
+}
+
+TEST(MalformedFiles, NoneIsReadPastAnyEnd) {
+    // Each fault is found by a check before the read it guards, never by a read that ran out.
+    for (const MalformedCase& c : MalformedCases()) {
+        SCOPED_TRACE(c.file);
+        EXPECT_FALSE(Read(ReadBytes(MalformedPath(c.file))).overrun);
     }
 }
 
@@ -144,6 +162,7 @@ TEST(MalformedFiles, EveryPrefixOfAGoodFileIsRefusedWithoutReadingPastIt) {
         EXPECT_FALSE(result.metafile);
         EXPECT_NE(result.error.fault, MetafileFault::kNone);
         EXPECT_FALSE(result.error.message.empty());
+        EXPECT_FALSE(result.overrun);
     }
 }
 
