@@ -1,8 +1,9 @@
 // Writes the malformed-file table's files into a folder: write_malformed tests/pictures/malformed
 #include <cstdio>
+#include <exception>
 #include <filesystem>
-#include <fstream>
 
+#include "byte_writer.h"
 #include "malformed_cases.h"
 
 int main(int argc, char** argv) {
@@ -11,15 +12,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::filesystem::path folder = argv[1];
-    std::filesystem::create_directories(folder);
-    for (const auto& c : beam::pictures::test::MalformedCases()) {
-        const std::vector<std::uint8_t> bytes = c.make();
-        std::ofstream out(folder / c.file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        if (!out) {
-            std::fprintf(stderr, "write_malformed: cannot write %s\n", c.file);
-            return 1;
+    try {
+        std::filesystem::create_directories(folder);
+        for (const auto& c : beam::pictures::test::MalformedCases()) {
+            beam::make_pictures::WriteFile(folder / c.file, c.make());
         }
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "write_malformed: %s\n", error.what());
+        return 1;
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <vector>
 
@@ -23,5 +24,8 @@ public:
 private:
     std::vector<std::uint8_t> bytes_;
 };
+
+// Writes bytes to the file at path, replacing what was there; throws std::runtime_error when it cannot.
+void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 }  // namespace beam::make_pictures

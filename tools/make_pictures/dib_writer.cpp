@@ -4,16 +4,12 @@
 
 namespace beam::make_pictures {
 
-namespace {
-
-std::uint32_t RowBytes(const pictures::RgbImage& image) {
-    return (static_cast<std::uint32_t>(image.width) * 3 + 3) / 4 * 4;
+std::uint32_t RowBytes(std::int32_t width, int bits_per_pixel) {
+    return (static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(bits_per_pixel) + 31) / 32 * 4;
 }
 
-}  // namespace
-
 std::uint32_t DibPixelBytes(const pictures::RgbImage& image) {
-    return RowBytes(image) * static_cast<std::uint32_t>(image.height);
+    return RowBytes(image.width, 24) * static_cast<std::uint32_t>(image.height);
 }
 
 void WriteDib(ByteWriter& out, const pictures::RgbImage& image) {
@@ -29,7 +25,7 @@ void WriteDib(ByteWriter& out, const pictures::RgbImage& image) {
     out.U32(0);
     out.U32(0);
     const auto width = static_cast<std::size_t>(image.width);
-    const std::size_t padding = RowBytes(image) - width * 3;
+    const std::size_t padding = RowBytes(image.width, 24) - width * 3;
     for (int y = image.height - 1; y >= 0; --y) {
         const std::uint8_t* row = image.pixels.data() + static_cast<std::size_t>(y) * width * 3;
         for (std::size_t x = 0; x < width; ++x) {

@@ -7,6 +7,9 @@
 
 namespace beam::make_pictures {
 
+// The bytes of one row of width pixels of the given depth, padded to a multiple of four bytes.
+std::uint32_t RowBytes(std::int32_t width, int bits_per_pixel);
+
 // The length of a 24-bit bitmap's rows, each padded to a multiple of four bytes, times its height.
 std::uint32_t DibPixelBytes(const pictures::RgbImage& image);
 

@@ -1,6 +1,7 @@
 #include "icon_file.h"
 
 #include "byte_writer.h"
+#include "dib_writer.h"
 
 namespace beam::make_pictures {
 
@@ -9,8 +10,6 @@ namespace {
 constexpr std::uint32_t kDirectoryBytes = 6;
 constexpr std::uint32_t kEntryBytes = 16;
 constexpr std::uint32_t kInfoHeaderBytes = 40;
-
-std::uint32_t RowBytes(int size, int bits) { return (static_cast<std::uint32_t>(size * bits) + 31) / 32 * 4; }
 
 std::uint32_t ImageBytes(const IconImage& image) {
     const auto rows = static_cast<std::uint32_t>(image.size);
