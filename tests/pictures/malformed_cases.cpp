@@ -23,7 +23,7 @@ std::vector<std::uint8_t> WithBitmap(Change change) {
     TinyMetafile file;
     TinyBitmap bitmap;
     change(bitmap);
-    file.records[file.Find(wmf::kStretchDib)] = TinyMetafile::StretchDib(bitmap);
+    file.Replace(TinyMetafile::StretchDib(bitmap));
     return file.Bytes();
 }
 

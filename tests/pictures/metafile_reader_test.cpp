@@ -42,7 +42,7 @@ TEST(MetafileReader, TurnsBottomUpRowsTopDownAndTakesTheSourceFromTheBottom) {
     bitmap.source_width = 1;
     bitmap.source_height = 2;
     TinyMetafile file;
-    file.records[file.Find(wmf::kStretchDib)] = TinyMetafile::StretchDib(bitmap);
+    file.Replace(TinyMetafile::StretchDib(bitmap));
     const MetafileReadResult result = Read(file.Bytes());
     ASSERT_TRUE(result.metafile) << result.error.message;
     const RgbImage& image = result.metafile->bitmap.image;
@@ -82,7 +82,7 @@ TEST(MetafileReader, SkipsTheColourTableOfA24BitBitmap) {
     TinyMetafile file;
     TinyRecord record = TinyMetafile::StretchDib(bitmap);
     record.parameters[22 + 32] = 1;
-    file.records[file.Find(wmf::kStretchDib)] = record;
+    file.Replace(record);
     const MetafileReadResult result = Read(file.Bytes());
     ASSERT_TRUE(result.metafile) << result.error.message;
     EXPECT_EQ(result.metafile->bitmap.image.pixels, (std::vector<std::uint8_t>{255, 0, 0, 0, 0, 255}));

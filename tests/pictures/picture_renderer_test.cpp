@@ -39,7 +39,7 @@ TEST(PictureRenderer, EachResourceRendersAtItsNaturalSize) {
 
 TEST(PictureRenderer, ResourcesAreTheCommittedFiles) {
     // Linking beam_assets into this executable is all it takes for the resources to be there.
-    for (const char* name : {"image1.wmf", "image2.wmf", "image3.bmp", "image4.bmp", "image5.bmp", "form1.ico"}) {
+    for (const char* name : kAssetNames) {
         SCOPED_TRACE(name);
         QFile resource(QStringLiteral(":/assets/") + name);
         ASSERT_TRUE(resource.open(QIODevice::ReadOnly));
@@ -99,14 +99,14 @@ QImage PlayTiny(std::int16_t x, std::int16_t width, std::int16_t y = 20, std::in
     TinyMetafile file;
     file.placeable.right = 60;
     file.placeable.bottom = 30;
-    file.records[file.Find(wmf::kSetWindowOrigin)] = TinyMetafile::Window(wmf::kSetWindowOrigin, 10, 20);
-    file.records[file.Find(wmf::kSetWindowExtent)] = TinyMetafile::Window(wmf::kSetWindowExtent, 4, 2);
+    file.Replace(TinyMetafile::Window(wmf::kSetWindowOrigin, 10, 20));
+    file.Replace(TinyMetafile::Window(wmf::kSetWindowExtent, 4, 2));
     TinyBitmap bitmap;
     bitmap.destination_x = x;
     bitmap.destination_width = width;
     bitmap.destination_y = y;
     bitmap.destination_height = height;
-    file.records[file.Find(wmf::kStretchDib)] = TinyMetafile::StretchDib(bitmap);
+    file.Replace(TinyMetafile::StretchDib(bitmap));
     QString error;
     const std::optional<QImage> image = renderPicture(ToQByteArray(file.Bytes()), &error);
     if (!image) ADD_FAILURE() << error.toStdString();

@@ -1,6 +1,7 @@
 #include "tiny_metafile.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "byte_writer.h"
 #include "pictures/metafile_format.h"
@@ -52,10 +53,9 @@ TinyRecord TinyMetafile::StretchDib(const TinyBitmap& b) {
 
 TinyRecord TinyMetafile::End() { return {wmf::kEndOfFile, {}, std::nullopt}; }
 
-std::size_t TinyMetafile::Find(std::uint16_t function) const {
-    return static_cast<std::size_t>(
-        std::find_if(records.begin(), records.end(), [&](const TinyRecord& r) { return r.function == function; }) -
-        records.begin());
+void TinyMetafile::Replace(TinyRecord record) {
+    const auto same = [&](const TinyRecord& r) { return r.function == record.function; };
+    *std::find_if(records.begin(), records.end(), same) = std::move(record);
 }
 
 std::vector<std::uint8_t> TinyMetafile::Bytes() const {

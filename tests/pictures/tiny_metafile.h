@@ -51,8 +51,8 @@ public:
     static TinyRecord StretchDib(const TinyBitmap& bitmap);
     static TinyRecord End();
 
-    // The index of the first record with this function.
-    std::size_t Find(std::uint16_t function) const;
+    // Puts record in place of the first record with its function.
+    void Replace(TinyRecord record);
     std::vector<std::uint8_t> Bytes() const;
 };
 

@@ -23,7 +23,7 @@ TEST(BitmapFiles, HeadersAreThoseOfA24BitBottomUpBitmapWithoutColourTable) {
         SCOPED_TRACE(row.file);
         const std::vector<std::uint8_t> file = ReadBytes(AssetPath(row.file));
         ASSERT_EQ(file.size(), row.length);
-        const std::uint32_t stride = (static_cast<std::uint32_t>(row.width) * 3 + 3) / 4 * 4;
+        const std::uint32_t stride = RowBytes(row.width, 24);
         EXPECT_EQ(file[0], 'B');
         EXPECT_EQ(file[1], 'M');
         EXPECT_EQ(U32At(file, 2), row.length);

@@ -29,6 +29,14 @@ struct Unpacked {
     int size = 0;
     int At(int x, int y) const { return index[static_cast<std::size_t>(y * size + x)]; }
     bool Clear(int x, int y) const { return transparent[static_cast<std::size_t>(y * size + x)]; }
+    // The indices down column x, clear pixels left out.
+    std::vector<int> OpaqueColumn(int x) const {
+        std::vector<int> column;
+        for (int y = 0; y < size; ++y) {
+            if (!Clear(x, y)) column.push_back(At(x, y));
+        }
+        return column;
+    }
 };
 
 Unpacked Unpack(const std::vector<std::uint8_t>& file, std::size_t offset, const IconRow& row) {
@@ -39,8 +47,8 @@ Unpacked Unpack(const std::vector<std::uint8_t>& file, std::size_t offset, const
         image.palette.push_back({file[at + 2], file[at + 1], file[at]});
         EXPECT_EQ(file[at + 3], 0);
     }
-    const std::size_t colour_stride = static_cast<std::size_t>((row.size * row.bits + 31) / 32 * 4);
-    const std::size_t mask_stride = static_cast<std::size_t>((row.size + 31) / 32 * 4);
+    const std::size_t colour_stride = RowBytes(row.size, row.bits);
+    const std::size_t mask_stride = RowBytes(row.size, 1);
     const std::size_t mask = at + colour_stride * static_cast<std::size_t>(row.size);
     const auto bit = [&](std::size_t base, std::size_t stride, int x, int y, int bits) {
         const std::size_t line = base + stride * static_cast<std::size_t>(row.size - 1 - y);  // bottom-up
@@ -83,8 +91,8 @@ TEST_F(WindowIcon, DirectoryListsThreeImagesThatFillTheFile) {
         EXPECT_EQ(offset, expected_offset);
         // Header, palette, colour bits and mask, rows padded to four bytes.
         const std::uint32_t size = static_cast<std::uint32_t>(row.size);
-        const std::uint32_t colour_rows = (size * static_cast<std::uint32_t>(row.bits) + 31) / 32 * 4 * size;
-        const std::uint32_t mask_rows = (size + 31) / 32 * 4 * size;
+        const std::uint32_t colour_rows = RowBytes(row.size, row.bits) * size;
+        const std::uint32_t mask_rows = RowBytes(row.size, 1) * size;
         EXPECT_EQ(bytes, 40 + 4 * static_cast<std::uint32_t>(row.colours) + colour_rows + mask_rows);
         EXPECT_EQ(U32At(file, offset), 40u);
         EXPECT_EQ(I32At(file, offset + 4), row.size);
@@ -129,10 +137,7 @@ TEST_F(WindowIcon, ColourImagesShowACyanTitleBarOverAWhitePanelWithABlackOutline
         SCOPED_TRACE(i);
         const Unpacked image = Image(i);
         const int middle = image.size / 2;
-        std::vector<int> column;  // the indices down the middle column, clear pixels left out
-        for (int y = 0; y < image.size; ++y) {
-            if (!image.Clear(middle, y)) column.push_back(image.At(middle, y));
-        }
+        const std::vector<int> column = image.OpaqueColumn(middle);
         ASSERT_FALSE(column.empty());
         EXPECT_EQ(column.front(), 0);  // outline
         EXPECT_EQ(column[1], 14);      // cyan title bar
@@ -150,10 +155,7 @@ TEST_F(WindowIcon, ColourImagesShowACyanTitleBarOverAWhitePanelWithABlackOutline
 
 TEST_F(WindowIcon, TwoColourImageOutlinesTheTitleBarAndHasABlackShadow) {
     const Unpacked image = Image(0);
-    std::vector<int> column;
-    for (int y = 0; y < 32; ++y) {
-        if (!image.Clear(16, y)) column.push_back(image.At(16, y));
-    }
+    const std::vector<int> column = image.OpaqueColumn(16);
     ASSERT_GT(column.size(), 8u);
     EXPECT_EQ(column[0], 0);  // outline
     EXPECT_EQ(column[1], 1);  // the title bar, white inside its black outline

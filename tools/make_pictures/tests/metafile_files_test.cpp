@@ -47,121 +47,110 @@ constexpr std::uint16_t kExpectedFunctions[] = {
     wmf::kCreateBrushIndirect, wmf::kSelectObject, wmf::kEscape, wmf::kEscape, wmf::kEndOfFile,
 };
 
-TEST(MetafileFiles, PlaceableHeaderHasMagicFrameTwipsAndChecksum) {
-    for (const MetafileRow& row : kMetafiles) {
-        SCOPED_TRACE(row.file);
-        const std::vector<std::uint8_t> file = ReadBytes(AssetPath(row.file));
-        ASSERT_EQ(file.size(), row.length);
-        EXPECT_EQ((std::vector<std::uint8_t>(file.begin(), file.begin() + 4)),
-                  (std::vector<std::uint8_t>{0xD7, 0xCD, 0xC6, 0x9A}));
-        EXPECT_EQ(U16At(file, 4), 0);  // handle
-        EXPECT_EQ(I16At(file, 6), 0);
-        EXPECT_EQ(I16At(file, 8), 0);
-        EXPECT_EQ(I16At(file, 10), row.frame_width);
-        EXPECT_EQ(I16At(file, 12), row.frame_height);
-        EXPECT_EQ(U16At(file, 14), 1440);
-        EXPECT_EQ(U32At(file, 16), 0u);
-        std::uint16_t checksum = 0;
-        for (std::size_t word = 0; word < 10; ++word) checksum ^= U16At(file, 2 * word);
-        EXPECT_EQ(U16At(file, 20), checksum);
+// Each test runs once for each committed metafile, with its bytes and its records as walked.
+class MetafileFiles : public ::testing::TestWithParam<MetafileRow> {
+protected:
+    const MetafileRow& row = GetParam();
+    const std::vector<std::uint8_t> file = ReadBytes(AssetPath(row.file));
+    const std::vector<Walked> records = Walk(file);
+};
+
+// Named by its file, in GoogleTest's output and so in ctest's test names.
+void PrintTo(const MetafileRow& row, std::ostream* out) { *out << row.file; }
+
+INSTANTIATE_TEST_SUITE_P(Committed, MetafileFiles, ::testing::ValuesIn(kMetafiles));
+
+TEST_P(MetafileFiles, PlaceableHeaderHasMagicFrameTwipsAndChecksum) {
+    ASSERT_EQ(file.size(), row.length);
+    EXPECT_EQ((std::vector<std::uint8_t>(file.begin(), file.begin() + 4)),
+              (std::vector<std::uint8_t>{0xD7, 0xCD, 0xC6, 0x9A}));
+    EXPECT_EQ(U16At(file, 4), 0);  // handle
+    EXPECT_EQ(I16At(file, 6), 0);
+    EXPECT_EQ(I16At(file, 8), 0);
+    EXPECT_EQ(I16At(file, 10), row.frame_width);
+    EXPECT_EQ(I16At(file, 12), row.frame_height);
+    EXPECT_EQ(U16At(file, 14), 1440);
+    EXPECT_EQ(U32At(file, 16), 0u);
+    std::uint16_t checksum = 0;
+    for (std::size_t word = 0; word < 10; ++word) checksum ^= U16At(file, 2 * word);
+    EXPECT_EQ(U16At(file, 20), checksum);
+}
+
+TEST_P(MetafileFiles, MetafileHeaderGivesTheRecordsSizes) {
+    std::uint32_t largest = 0;
+    for (const Walked& r : records) largest = std::max(largest, r.words);
+    EXPECT_EQ(U16At(file, 22), 1);  // in memory
+    EXPECT_EQ(U16At(file, 24), 9);
+    EXPECT_EQ(U16At(file, 26), 0x0300);
+    EXPECT_EQ(U32At(file, 28), (row.length - 22) / 2);
+    EXPECT_EQ(U16At(file, 32), 2);  // the pen and the brush
+    EXPECT_EQ(U32At(file, 34), largest);
+    EXPECT_EQ(U16At(file, 38), 0);
+}
+
+TEST_P(MetafileFiles, TwentyOneRecordsInOrderFillTheFile) {
+    ASSERT_EQ(records.size(), std::size(kExpectedFunctions));
+    for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].function, kExpectedFunctions[i]) << i;
+    EXPECT_EQ(records.back().offset + 2 * records.back().words, file.size());
+    EXPECT_EQ(records.back().words, 3u);
+    for (const Walked& r : records) {
+        if (r.function != wmf::kEscape) continue;
+        EXPECT_EQ(U16At(file, r.offset + 6), wmf::kCommentEscape);
+        EXPECT_EQ(U16At(file, r.offset + 8), 2 * r.words - 10);  // its data fills the record
     }
 }
 
-TEST(MetafileFiles, MetafileHeaderGivesTheRecordsSizes) {
-    for (const MetafileRow& row : kMetafiles) {
-        SCOPED_TRACE(row.file);
-        const std::vector<std::uint8_t> file = ReadBytes(AssetPath(row.file));
-        const std::vector<Walked> records = Walk(file);
-        std::uint32_t largest = 0;
-        for (const Walked& r : records) largest = std::max(largest, r.words);
-        EXPECT_EQ(U16At(file, 22), 1);  // in memory
-        EXPECT_EQ(U16At(file, 24), 9);
-        EXPECT_EQ(U16At(file, 26), 0x0300);
-        EXPECT_EQ(U32At(file, 28), (row.length - 22) / 2);
-        EXPECT_EQ(U16At(file, 32), 2);  // the pen and the brush
-        EXPECT_EQ(U32At(file, 34), largest);
-        EXPECT_EQ(U16At(file, 38), 0);
-    }
+TEST_P(MetafileFiles, RecordsCarryTheirParameters) {
+    ASSERT_EQ(records.size(), 21u);
+    const auto parameter = [&](std::size_t record, std::size_t word) {
+        return I16At(file, records[record].offset + 6 + 2 * word);
+    };
+    EXPECT_EQ(parameter(6, 0), row.window_y);
+    EXPECT_EQ(parameter(6, 1), row.window_x);
+    EXPECT_EQ(parameter(7, 0), row.window_height);
+    EXPECT_EQ(parameter(7, 1), row.window_width);
+    EXPECT_EQ(parameter(8, 0), 13);  // copy pen
+    EXPECT_EQ(parameter(10, 0), 4);  // halftone
+    EXPECT_EQ(parameter(12, 0), 1);  // black on white
+    EXPECT_EQ(parameter(14, 0), 5);  // null pen
+    EXPECT_EQ(parameter(15, 0), 0);
+    EXPECT_EQ(parameter(16, 0), 1);  // hollow brush
+    EXPECT_EQ(parameter(17, 0), 1);
+
+    // The bitmap: SRCCOPY, RGB colours, the whole bitmap from (0, 0) onto the whole window.
+    const std::size_t at = records[11].offset + 6;
+    EXPECT_EQ(U32At(file, at), 0x00CC0020u);
+    EXPECT_EQ(U16At(file, at + 4), 0);
+    const std::int16_t expected[] = {
+        static_cast<std::int16_t>(row.bitmap_height), static_cast<std::int16_t>(row.bitmap_width), 0, 0,
+        row.window_height, row.window_width, row.window_y, row.window_x};
+    for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(I16At(file, at + 6 + 2 * i), expected[i]) << i;
+    const std::size_t info = at + 22;
+    const std::uint32_t stride = RowBytes(row.bitmap_width, 24);
+    EXPECT_EQ(U32At(file, info), 40u);
+    EXPECT_EQ(I32At(file, info + 4), row.bitmap_width);
+    EXPECT_EQ(I32At(file, info + 8), row.bitmap_height);
+    EXPECT_EQ(U16At(file, info + 12), 1);
+    EXPECT_EQ(U16At(file, info + 14), 24);
+    EXPECT_EQ(U32At(file, info + 16), 0u);
+    EXPECT_EQ(U32At(file, info + 32), 0u);  // no colour table
+    EXPECT_EQ(2 * records[11].words, 28 + 40 + stride * static_cast<std::uint32_t>(row.bitmap_height));
 }
 
-TEST(MetafileFiles, TwentyOneRecordsInOrderFillTheFile) {
-    for (const MetafileRow& row : kMetafiles) {
-        SCOPED_TRACE(row.file);
-        const std::vector<std::uint8_t> file = ReadBytes(AssetPath(row.file));
-        const std::vector<Walked> records = Walk(file);
-        ASSERT_EQ(records.size(), std::size(kExpectedFunctions));
-        for (std::size_t i = 0; i < records.size(); ++i) EXPECT_EQ(records[i].function, kExpectedFunctions[i]) << i;
-        EXPECT_EQ(records.back().offset + 2 * records.back().words, file.size());
-        EXPECT_EQ(records.back().words, 3u);
-        for (const Walked& r : records) {
-            if (r.function != wmf::kEscape) continue;
-            EXPECT_EQ(U16At(file, r.offset + 6), wmf::kCommentEscape);
-            EXPECT_EQ(U16At(file, r.offset + 8), 2 * r.words - 10);  // its data fills the record
-        }
+TEST_P(MetafileFiles, OurReaderSeesTheSameFileAndItsBitmap) {
+    const MetafileReadResult result = ReadMetafile(file);
+    ASSERT_TRUE(result.metafile) << result.error.message;
+    const Metafile& m = *result.metafile;
+    ASSERT_EQ(m.records.size(), records.size());
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(m.records[i], (MetafileRecord{records[i].offset, records[i].words, records[i].function}));
     }
-}
-
-TEST(MetafileFiles, RecordsCarryTheirParameters) {
-    for (const MetafileRow& row : kMetafiles) {
-        SCOPED_TRACE(row.file);
-        const std::vector<std::uint8_t> file = ReadBytes(AssetPath(row.file));
-        const std::vector<Walked> r = Walk(file);
-        ASSERT_EQ(r.size(), 21u);
-        const auto parameter = [&](std::size_t record, std::size_t word) {
-            return I16At(file, r[record].offset + 6 + 2 * word);
-        };
-        EXPECT_EQ(parameter(6, 0), row.window_y);
-        EXPECT_EQ(parameter(6, 1), row.window_x);
-        EXPECT_EQ(parameter(7, 0), row.window_height);
-        EXPECT_EQ(parameter(7, 1), row.window_width);
-        EXPECT_EQ(parameter(8, 0), 13);  // copy pen
-        EXPECT_EQ(parameter(10, 0), 4);  // halftone
-        EXPECT_EQ(parameter(12, 0), 1);  // black on white
-        EXPECT_EQ(parameter(14, 0), 5);  // null pen
-        EXPECT_EQ(parameter(15, 0), 0);
-        EXPECT_EQ(parameter(16, 0), 1);  // hollow brush
-        EXPECT_EQ(parameter(17, 0), 1);
-
-        // The bitmap: SRCCOPY, RGB colours, the whole bitmap from (0, 0) onto the whole window.
-        const std::size_t at = r[11].offset + 6;
-        EXPECT_EQ(U32At(file, at), 0x00CC0020u);
-        EXPECT_EQ(U16At(file, at + 4), 0);
-        const std::int16_t expected[] = {
-            static_cast<std::int16_t>(row.bitmap_height), static_cast<std::int16_t>(row.bitmap_width), 0, 0,
-            row.window_height, row.window_width, row.window_y, row.window_x};
-        for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(I16At(file, at + 6 + 2 * i), expected[i]) << i;
-        const std::size_t info = at + 22;
-        const std::uint32_t stride = (static_cast<std::uint32_t>(row.bitmap_width) * 3 + 3) / 4 * 4;
-        EXPECT_EQ(U32At(file, info), 40u);
-        EXPECT_EQ(I32At(file, info + 4), row.bitmap_width);
-        EXPECT_EQ(I32At(file, info + 8), row.bitmap_height);
-        EXPECT_EQ(U16At(file, info + 12), 1);
-        EXPECT_EQ(U16At(file, info + 14), 24);
-        EXPECT_EQ(U32At(file, info + 16), 0u);
-        EXPECT_EQ(U32At(file, info + 32), 0u);  // no colour table
-        EXPECT_EQ(2 * r[11].words, 28 + 40 + stride * static_cast<std::uint32_t>(row.bitmap_height));
-    }
-}
-
-TEST(MetafileFiles, OurReaderSeesTheSameFileAndItsBitmap) {
-    for (const MetafileRow& row : kMetafiles) {
-        SCOPED_TRACE(row.file);
-        const std::vector<std::uint8_t> file = ReadBytes(AssetPath(row.file));
-        const MetafileReadResult result = ReadMetafile(file);
-        ASSERT_TRUE(result.metafile) << result.error.message;
-        const Metafile& m = *result.metafile;
-        const std::vector<Walked> walked = Walk(file);
-        ASSERT_EQ(m.records.size(), walked.size());
-        for (std::size_t i = 0; i < walked.size(); ++i) {
-            EXPECT_EQ(m.records[i], (MetafileRecord{walked[i].offset, walked[i].words, walked[i].function}));
-        }
-        const LogicalRect window{row.window_x, row.window_y, row.window_width, row.window_height};
-        EXPECT_EQ(m.window, window);
-        EXPECT_EQ(m.bitmap.destination, window);
-        EXPECT_EQ(m.bitmap.source, (LogicalRect{0, 0, row.bitmap_width, row.bitmap_height}));
-        EXPECT_EQ(m.bitmap.image.width, row.bitmap_width);
-        EXPECT_EQ(m.bitmap.image.height, row.bitmap_height);
-    }
+    const LogicalRect window{row.window_x, row.window_y, row.window_width, row.window_height};
+    EXPECT_EQ(m.window, window);
+    EXPECT_EQ(m.bitmap.destination, window);
+    EXPECT_EQ(m.bitmap.source, (LogicalRect{0, 0, row.bitmap_width, row.bitmap_height}));
+    EXPECT_EQ(m.bitmap.image.width, row.bitmap_width);
+    EXPECT_EQ(m.bitmap.image.height, row.bitmap_height);
 }
 
 RgbImage BitmapOf(const char* file) {

@@ -11,7 +11,7 @@ TEST(Regeneration, TheGeneratorWritesTheCommittedFilesByteForByte) {
     const TemporaryFolder folder;
     const std::string command = std::string("\"") + MAKE_PICTURES + "\" \"" + folder.path().string() + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
-    for (const char* name : {"image1.wmf", "image2.wmf", "image3.bmp", "image4.bmp", "image5.bmp", "form1.ico"}) {
+    for (const char* name : kAssetNames) {
         SCOPED_TRACE(name);
         const std::vector<std::uint8_t> made = ReadBytes(folder.path() / name);
         const std::vector<std::uint8_t> committed = ReadBytes(AssetPath(name));

@@ -43,10 +43,14 @@ std::int32_t I32At(std::span<const std::uint8_t> bytes, std::size_t offset) {
     return static_cast<std::int32_t>(U32At(bytes, offset));
 }
 
+std::uint32_t RowBytes(std::int32_t width, int bits_per_pixel) {
+    return (static_cast<std::uint32_t>(width) * static_cast<std::uint32_t>(bits_per_pixel) + 31) / 32 * 4;
+}
+
 Rgb BitmapFilePixel(std::span<const std::uint8_t> file, int x, int y) {
     const std::int32_t width = I32At(file, 18);
     const std::int32_t height = I32At(file, 22);
-    const std::size_t stride = (static_cast<std::size_t>(width) * 3 + 3) / 4 * 4;
+    const std::size_t stride = RowBytes(width, 24);
     const std::size_t at = 54 + static_cast<std::size_t>(height - 1 - y) * stride + static_cast<std::size_t>(x) * 3;
     if (at + 3 > file.size()) throw std::out_of_range("pixel past the end of the file");
     return {file[at + 2], file[at + 1], file[at]};
