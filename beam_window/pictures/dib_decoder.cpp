@@ -54,9 +54,9 @@ bool Validate(const InfoHeader& header, std::size_t available, MetafileError& er
                         std::to_string(available) + " bytes left in its record");
     }
     if (!SideFits(header.width)) {
-        return Fail(error, MetafileFault::kBadBitmapWidth,
-                    "bitmap width " + std::to_string(header.width) + " is not between 1 and " +
-                        std::to_string(kMaxBitmapSide));
+        return Fail(
+            error, MetafileFault::kBadBitmapWidth,
+            "bitmap width " + std::to_string(header.width) + " is not between 1 and " + std::to_string(kMaxBitmapSide));
     }
     // A negative height would mean rows stored top-down; our pictures never are.
     if (!SideFits(header.height)) {

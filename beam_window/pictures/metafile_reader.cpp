@@ -107,7 +107,8 @@ bool ReadStretchDib(const MetafileRecord& record, LittleEndianReader& reader, St
                     At(record) + " uses raster operation " + Hex(raster_operation, 8) + " (only SRCCOPY 0x00CC0020)");
     }
     if (bitmap.destination.width == 0 || bitmap.destination.height == 0) {
-        return Fail(error, MetafileFault::kEmptyDestination, At(record) + " stretches its bitmap onto an empty rectangle");
+        return Fail(error, MetafileFault::kEmptyDestination,
+                    At(record) + " stretches its bitmap onto an empty rectangle");
     }
     std::optional<RgbImage> image = DecodeDib(reader, error);
     if (!image) return false;

@@ -51,13 +51,15 @@ constexpr MalformedCase kCases[] = {
      [] { return With([](TinyMetafile& f) { f.placeable.units_per_inch = 0; }); }},
     {"empty_frame.wmf", F::kEmptyFrame, "covers no whole pixel",
      [] { return With([](TinyMetafile& f) { f.placeable.right = f.placeable.left; }); }},
-    {"reversed_frame.wmf", F::kEmptyFrame, "frame (0, 15) to (30, 0)", [] {
+    {"reversed_frame.wmf", F::kEmptyFrame, "frame (0, 15) to (30, 0)",
+     [] {
          return With([](TinyMetafile& f) {
              f.placeable.top = 15;
              f.placeable.bottom = 0;
          });
      }},
-    {"frame_too_large.wmf", F::kFrameTooLarge, "larger than 4096", [] {
+    {"frame_too_large.wmf", F::kFrameTooLarge, "larger than 4096",
+     [] {
          return With([](TinyMetafile& f) {
              f.placeable.right = 32767;
              f.placeable.units_per_inch = 96;
@@ -65,7 +67,8 @@ constexpr MalformedCase kCases[] = {
      }},
     {"metafile_header_cut.wmf", F::kShorterThanMetafileHeader, "within the 18-byte metafile header",
      [] { return FirstBytes(22 + 10); }},
-    {"wrong_type.wmf", F::kWrongType, "metafile type 3", [] { return With([](TinyMetafile& f) { f.header.type = 3; }); }},
+    {"wrong_type.wmf", F::kWrongType, "metafile type 3",
+     [] { return With([](TinyMetafile& f) { f.header.type = 3; }); }},
     {"wrong_header_size.wmf", F::kWrongHeaderSize, "metafile header of 10 words",
      [] { return With([](TinyMetafile& f) { f.header.header_words = 10; }); }},
     {"wrong_version.wmf", F::kWrongVersion, "metafile version 0x0200",
@@ -78,7 +81,8 @@ constexpr MalformedCase kCases[] = {
      [] { return With([](TinyMetafile& f) { f.records[kEnd].size_words = 4; }); }},
     {"record_size_huge.wmf", F::kRecordPastEnd, "of 4294967295 words",
      [] { return With([](TinyMetafile& f) { f.records[kBitmap].size_words = 0xFFFFFFFF; }); }},
-    {"record_cut.wmf", F::kRecordPastEnd, "is cut off by the end of the file", [] {
+    {"record_cut.wmf", F::kRecordPastEnd, "is cut off by the end of the file",
+     [] {
          std::vector<std::uint8_t> bytes = TinyMetafile().Bytes();
          bytes.resize(bytes.size() - 2);
          return bytes;
@@ -88,7 +92,9 @@ constexpr MalformedCase kCases[] = {
     {"window_origin_short.wmf", F::kRecordTooShortForParameters, "record 0x020B at offset 40 has 2 bytes",
      [] { return With([](TinyMetafile& f) { f.records[kOrigin].parameters.resize(2); }); }},
     {"zero_window_extent.wmf", F::kZeroWindowExtent, "window extent of 0 x 1",
-     [] { return With([](TinyMetafile& f) { f.records[kExtent] = TinyMetafile::Window(wmf::kSetWindowExtent, 0, 1); }); }},
+     [] {
+         return With([](TinyMetafile& f) { f.records[kExtent] = TinyMetafile::Window(wmf::kSetWindowExtent, 0, 1); });
+     }},
     {"no_bitmap.wmf", F::kNoBitmap, "holds no stretched bitmap",
      [] { return With([](TinyMetafile& f) { f.records.erase(f.records.begin() + kBitmap); }); }},
     {"second_bitmap.wmf", F::kSecondBitmap, "second stretched bitmap",
@@ -99,7 +105,8 @@ constexpr MalformedCase kCases[] = {
      [] { return WithBitmap([](TinyBitmap& b) { b.raster_operation = 0x00EE0086; }); }},
     {"empty_destination.wmf", F::kEmptyDestination, "onto an empty rectangle",
      [] { return WithBitmap([](TinyBitmap& b) { b.destination_width = 0; }); }},
-    {"bitmap_header_cut.wmf", F::kBitmapHeaderPastRecord, "bitmap header does not fit the 20 bytes", [] {
+    {"bitmap_header_cut.wmf", F::kBitmapHeaderPastRecord, "bitmap header does not fit the 20 bytes",
+     [] {
          return WithBitmap([](TinyBitmap& b) {
              b.header_bytes_written = 20;
              b.pixels.clear();
@@ -109,7 +116,8 @@ constexpr MalformedCase kCases[] = {
      [] { return WithBitmap([](TinyBitmap& b) { b.header_size = 12; }); }},
     {"bitmap_header_huge.wmf", F::kBitmapHeaderPastRecord, "bitmap header of 4294967295 bytes",
      [] { return WithBitmap([](TinyBitmap& b) { b.header_size = 0xFFFFFFFF; }); }},
-    {"width_zero.wmf", F::kBadBitmapWidth, "bitmap width 0 ", [] { return WithBitmap([](TinyBitmap& b) { b.width = 0; }); }},
+    {"width_zero.wmf", F::kBadBitmapWidth, "bitmap width 0 ",
+     [] { return WithBitmap([](TinyBitmap& b) { b.width = 0; }); }},
     {"width_negative.wmf", F::kBadBitmapWidth, "bitmap width -2 ",
      [] { return WithBitmap([](TinyBitmap& b) { b.width = -2; }); }},
     {"width_too_large.wmf", F::kBadBitmapWidth, "bitmap width 16385 ",

@@ -1,7 +1,8 @@
 #include "pictures/picture_renderer.h"
 
-#include <QFile>
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include "malformed_cases.h"
 #include "pictures/metafile_format.h"

@@ -89,14 +89,15 @@ void Canvas::Fill(double left, double top, double right, double bottom, const st
 
 void Canvas::Fill(double left, double top, double right, double bottom, const std::function<bool(Point)>& inside,
                   Colour colour, double opacity) {
-    Fill(left, top, right, bottom, inside, [colour](Point) { return colour; }, opacity);
+    const auto everywhere = [colour](Point) { return colour; };
+    Fill(left, top, right, bottom, inside, everywhere, opacity);
 }
 
 void Canvas::FillPolygon(std::span<const Point> corners, Colour colour, double opacity) {
     if (corners.empty()) return;
     const Box box = Bounds(corners, 0);
-    Fill(box.left, box.top, box.right, box.bottom, [&](Point p) { return InsidePolygon(corners, p); }, colour,
-         opacity);
+    const auto inside = [&](Point p) { return InsidePolygon(corners, p); };
+    Fill(box.left, box.top, box.right, box.bottom, inside, colour, opacity);
 }
 
 void Canvas::FillEllipse(Point centre, double rx, double ry, Colour colour, double opacity) {

@@ -90,10 +90,10 @@ std::vector<std::uint8_t> Placeable(const MetafileLayout& layout) {
 std::vector<std::uint8_t> MetafileFile(const MetafileLayout& layout, const pictures::RgbImage& image) {
     // Records between the escapes, in file order; the escapes go in the gaps counted in kEscapesBefore.
     std::vector<std::vector<std::uint8_t>> records = {
-        Simple(wmf::kSetWindowOrigin, {static_cast<std::uint16_t>(layout.window_y),
-                                       static_cast<std::uint16_t>(layout.window_x)}),
-        Simple(wmf::kSetWindowExtent, {static_cast<std::uint16_t>(layout.window_height),
-                                       static_cast<std::uint16_t>(layout.window_width)}),
+        Simple(wmf::kSetWindowOrigin,
+               {static_cast<std::uint16_t>(layout.window_y), static_cast<std::uint16_t>(layout.window_x)}),
+        Simple(wmf::kSetWindowExtent,
+               {static_cast<std::uint16_t>(layout.window_height), static_cast<std::uint16_t>(layout.window_width)}),
         Simple(wmf::kSetRasterOperation2, {wmf::kCopyPen, 0}),
         Simple(wmf::kSetStretchMode, {wmf::kStretchHalftone, 0}),
         StretchedBitmap(layout, image),

@@ -1,7 +1,8 @@
+#include <gtest/gtest.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QImageReader>
-#include <gtest/gtest.h>
 
 #include "test_files.h"
 
@@ -17,8 +18,9 @@ struct IconRow {
 constexpr IconRow kImages[] = {{32, 1, 2}, {32, 4, 16}, {16, 4, 16}};
 
 const std::vector<Rgb> kStandard16 = {
-    {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0}, {0, 0, 128}, {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-    {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0}, {0, 0, 255}, {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+    {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
+    {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
+    {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
 };
 
 // One image of the icon, unpacked: palette indices and transparency, top row first.
@@ -139,10 +141,10 @@ TEST_F(WindowIcon, ColourImagesShowACyanTitleBarOverAWhitePanelWithABlackOutline
         const int middle = image.size / 2;
         const std::vector<int> column = image.OpaqueColumn(middle);
         ASSERT_FALSE(column.empty());
-        EXPECT_EQ(column.front(), 0);  // outline
-        EXPECT_EQ(column[1], 14);      // cyan title bar
+        EXPECT_EQ(column.front(), 0);              // outline
+        EXPECT_EQ(column[1], 14);                  // cyan title bar
         EXPECT_EQ(column[column.size() / 2], 15);  // white panel
-        EXPECT_EQ(column.back(), 8);   // dark grey shadow below
+        EXPECT_EQ(column.back(), 8);               // dark grey shadow below
         // The top edge steps down to the right.
         const auto first_opaque = [&](int x) {
             int y = 0;
@@ -161,7 +163,7 @@ TEST_F(WindowIcon, TwoColourImageOutlinesTheTitleBarAndHasABlackShadow) {
     EXPECT_EQ(column[1], 1);  // the title bar, white inside its black outline
     const auto line = std::find(column.begin() + 1, column.end(), 0);
     EXPECT_LT(line - column.begin(), 8);  // the title bar's lower outline
-    EXPECT_EQ(column.back(), 0);  // black shadow
+    EXPECT_EQ(column.back(), 0);          // black shadow
 }
 
 TEST_F(WindowIcon, QtsIconReaderFindsThreeImages) {

@@ -40,11 +40,29 @@ std::vector<Walked> Walk(const std::vector<std::uint8_t>& file) {
     return records;
 }
 
+// The records of our metafiles, in file order.
 constexpr std::uint16_t kExpectedFunctions[] = {
-    wmf::kEscape, wmf::kEscape, wmf::kEscape, wmf::kEscape, wmf::kEscape, wmf::kEscape,
-    wmf::kSetWindowOrigin, wmf::kSetWindowExtent, wmf::kSetRasterOperation2, wmf::kEscape, wmf::kSetStretchMode,
-    wmf::kStretchDib, wmf::kSetStretchMode, wmf::kEscape, wmf::kCreatePenIndirect, wmf::kSelectObject,
-    wmf::kCreateBrushIndirect, wmf::kSelectObject, wmf::kEscape, wmf::kEscape, wmf::kEndOfFile,
+    wmf::kEscape,
+    wmf::kEscape,
+    wmf::kEscape,
+    wmf::kEscape,
+    wmf::kEscape,
+    wmf::kEscape,
+    wmf::kSetWindowOrigin,
+    wmf::kSetWindowExtent,
+    wmf::kSetRasterOperation2,
+    wmf::kEscape,
+    wmf::kSetStretchMode,
+    wmf::kStretchDib,
+    wmf::kSetStretchMode,
+    wmf::kEscape,
+    wmf::kCreatePenIndirect,
+    wmf::kSelectObject,
+    wmf::kCreateBrushIndirect,
+    wmf::kSelectObject,
+    wmf::kEscape,
+    wmf::kEscape,
+    wmf::kEndOfFile,
 };
 
 // Each test runs once for each committed metafile, with its bytes and its records as walked.
@@ -121,9 +139,17 @@ TEST_P(MetafileFiles, RecordsCarryTheirParameters) {
     const std::size_t at = records[11].offset + 6;
     EXPECT_EQ(U32At(file, at), 0x00CC0020u);
     EXPECT_EQ(U16At(file, at + 4), 0);
+    // Source and destination, each as height, width, y, x.
     const std::int16_t expected[] = {
-        static_cast<std::int16_t>(row.bitmap_height), static_cast<std::int16_t>(row.bitmap_width), 0, 0,
-        row.window_height, row.window_width, row.window_y, row.window_x};
+        static_cast<std::int16_t>(row.bitmap_height),
+        static_cast<std::int16_t>(row.bitmap_width),
+        0,
+        0,
+        row.window_height,
+        row.window_width,
+        row.window_y,
+        row.window_x,
+    };
     for (std::size_t i = 0; i < 8; ++i) EXPECT_EQ(I16At(file, at + 6 + 2 * i), expected[i]) << i;
     const std::size_t info = at + 22;
     const std::uint32_t stride = RowBytes(row.bitmap_width, 24);
@@ -179,7 +205,7 @@ TEST(BandedCylinder, IsAScanOfOrangeBrownAndOchreBandsOnWhiteWithItsCornerPieces
         }
     }
     EXPECT_GT(light, image.width * image.height * 6 / 10);  // white ground
-    EXPECT_GT(colours.size(), 3000u);                        // a scan's many colours
+    EXPECT_GT(colours.size(), 3000u);                       // a scan's many colours
     EXPECT_GT(orange_brown, 250);
     EXPECT_GT(ochre, 250);
     EXPECT_GT(cable, 20);  // the dark loop at the upper right
