@@ -138,13 +138,7 @@ TEST(PlotBeamPattern, ChainIsNotQuiteSymmetricAboutTheVerticalAxis) {
 }
 
 TEST(Command1Click, TwoPressesWithTheSameTextMakeTheSameCalls) {
-    RecordingSurface first;
-    RecordingSurface twice;
-    Command1_Click(first);
-    Command1_Click(twice);
-    Command1_Click(twice);
-    ASSERT_EQ(twice.calls.size(), 2 * first.calls.size());
-    EXPECT_TRUE(SameCalls(first.calls, std::span(twice.calls).subspan(first.calls.size())));
+    EXPECT_TRUE(SecondRunRepeatsTheFirst(Command1_Click));
 }
 
 TEST(FormPaint, DrawsTheGridAloneClearingNothing) {

@@ -85,15 +85,7 @@ TEST(PolarGrid, BearingsZeroAndThreeSixtyEndOneSinglePrecisionStepApart) {
     EXPECT_EQ(last.y2, first.y2);
 }
 
-TEST(PolarGrid, TwoRunsMakeTheSameCalls) {
-    RecordingSurface first;
-    RecordingSurface second;
-    DrawPolarGrid(first);
-    DrawPolarGrid(second);
-    DrawPolarGrid(second);
-    ASSERT_EQ(second.calls.size(), 2 * first.calls.size());
-    EXPECT_TRUE(SameCalls(first.calls, std::span(second.calls).subspan(first.calls.size())));
-}
+TEST(PolarGrid, TwoRunsMakeTheSameCalls) { EXPECT_TRUE(SecondRunRepeatsTheFirst(DrawPolarGrid)); }
 
 }  // namespace
 }  // namespace beam::test

@@ -25,6 +25,14 @@ testing::AssertionResult SameCalls(std::span<const Call> expected, std::span<con
     return testing::AssertionSuccess();
 }
 
+testing::AssertionResult SecondRunRepeatsTheFirst(void (*handler)(WindowOperations&)) {
+    RecordingSurface form1;
+    handler(form1);
+    const std::size_t first = form1.calls.size();
+    handler(form1);
+    return SameCalls(std::span(form1.calls).first(first), std::span(form1.calls).subspan(first));
+}
+
 std::string Utf8(std::u16string_view text) {
     std::string utf8;
     for (std::size_t n = 0; n < text.size(); ++n) {

@@ -52,6 +52,9 @@ private:
 // Whether two runs made the same calls, call for call; on failure, the first call that differs.
 testing::AssertionResult SameCalls(std::span<const Call> expected, std::span<const Call> actual);
 
+// Whether a second run of a handler on the same surface makes the calls of the first, call for call.
+testing::AssertionResult SecondRunRepeatsTheFirst(void (*handler)(WindowOperations&));
+
 // A text as UTF-8, for a test's trace: "n\u00b0 IDROFONI" shows as "n° IDROFONI".
 std::string Utf8(std::u16string_view text);
 
