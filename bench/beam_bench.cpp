@@ -23,6 +23,7 @@
 #include "app/form1_layout.h"
 #include "app/form1_surface.h"
 #include "app/vector_registers.h"
+#include "core/beam_pattern.h"
 #include "core/form1_handlers.h"
 #include "keeping_surface.h"
 #include "naive_surface.h"
@@ -79,6 +80,36 @@ void naiveRun(benchmark::State& state, Handler handler, std::int64_t calls) {
         handler(surface);
     }
     state.SetItemsProcessed(state.iterations() * calls);
+}
+
+// The cost of the vector registers' upper halves left in use, as Qt's rasterisers leave them, on the handlers'
+// own arithmetic: the grid's (square roots and products, on the floor) and the beam loop's (libm's sine and
+// cosine), each started with the registers clean and with them dirty.
+#if defined(__x86_64__) && defined(__GNUC__)
+bool canDirtyUpperVectorRegisters() { return __builtin_cpu_supports("avx"); }
+void dirtyUpperVectorRegisters() { asm volatile("vpcmpeqd %%ymm15, %%ymm15, %%ymm15" ::: "xmm15"); }
+#else
+bool canDirtyUpperVectorRegisters() { return false; }
+void dirtyUpperVectorRegisters() {}
+#endif
+
+void gridArithmetic(benchmark::State& state, bool dirty) {
+    KeepingSurface surface(form1_layout::kCombo1Text);
+    for (auto _ : state) {
+        dirty ? dirtyUpperVectorRegisters() : clearUpperVectorRegisters();
+        beam::form_paint(surface);
+        benchmark::ClobberMemory();
+    }
+}
+
+void beamArithmetic(benchmark::State& state, bool dirty) {
+    for (auto _ : state) {
+        dirty ? dirtyUpperVectorRegisters() : clearUpperVectorRegisters();
+        for (double t = 90; t <= 270; t += 0.01) {
+            const beam::SurfacePosition p = beam::BeamPoint(t, beam::BeamResponse(t, 10));
+            benchmark::DoNotOptimize(p);
+        }
+    }
 }
 
 // Counts the paint events of a widget that paint a given pixel after a button is pressed: the frames that can show
@@ -208,6 +239,17 @@ int main(int argc, char** argv) {
     event("press/layer", layerRun, beam::Command1_Click, kPressCalls);
     event("press/naive", naiveRun, beam::Command1_Click, kPressCalls);
     benchmark::RegisterBenchmark("click_to_frame/form1", clickToFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+    if (canDirtyUpperVectorRegisters()) {
+        for (const bool dirty : {false, true}) {
+            const std::string state = dirty ? "dirty" : "clean";
+            benchmark::RegisterBenchmark(("upper_registers/grid/" + state).c_str(), gridArithmetic, dirty)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+            benchmark::RegisterBenchmark(("upper_registers/beam/" + state).c_str(), beamArithmetic, dirty)
+                ->Unit(benchmark::kMillisecond)
+                ->UseRealTime();
+        }
+    }
 
     // The report in the format asked for, with the summary for people after a console report only.
     SummaryReporter reporter;

@@ -84,6 +84,13 @@ void SummaryReporter::PrintSummary() const {
     }
     const auto frame = Milliseconds("click_to_frame/form1");
     if (frame) std::printf("  click-to-frame: %.3f ms\n", *frame);
+    for (const std::string arithmetic : {"grid", "beam"}) {
+        const auto clean = Milliseconds("upper_registers/" + arithmetic + "/clean");
+        const auto dirty = Milliseconds("upper_registers/" + arithmetic + "/dirty");
+        if (clean && dirty)
+            std::printf("  the %s's arithmetic with the upper halves of the vector registers in use: %.1fx as long\n",
+                        arithmetic.c_str(), *dirty / *clean);
+    }
 
     std::printf("Targets:\n");
     const auto repaintFloor = Milliseconds("repaint/floor"), repaintLayer = Milliseconds("repaint/layer");
