@@ -62,11 +62,12 @@ fuzz: deps
 		grep -E '^Done' $$log; \
 	done
 
-# Timings on Qt's offscreen platform; then, each under a private X server, the latency of a click and of an
-# exposure until their pixels are on the screen, and the program's peak memory.
+# Timings on Qt's offscreen platform, their repetitions interleaved at random so that a spell of noise on the
+# shared machine falls on all of them alike; then, each under a private X server, the latency of a click and of
+# an exposure until their pixels are on the screen, and the program's peak memory.
 bench: build
-	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/beam_bench --benchmark_repetitions=5 \
-		--benchmark_report_aggregates_only=true
+	@QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/bench/beam_bench --benchmark_repetitions=9 \
+		--benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true
 	@$(BUILD_DIR)/bench/x11/beam_latency $(BUILD_DIR)/beam_window/app/beam-pattern
 	@bench/peak-memory $(BUILD_DIR)/beam_window/app/beam-pattern $(BUILD_DIR)/bench/x11/wait_for_diagram
 
