@@ -22,11 +22,11 @@ constexpr int kLargestPixel = 1 << 20;
 // The pixel that holds a position, for everything drawn: the nearest one, a position halfway between two
 // pixels going to the right or down, exactly as floor(t / 15 + 0.5) takes it in single precision.
 //
-// It costs one product, one sum and one rounding conversion. The factor is a hair more than 1/15 and the sum
-// 2^-21 of it: enough that a position halfway between two pixels is rounded up, as the floor of the sum does,
-// and too little to carry any other float across. A test compares the two over every float. For a pixel
-// beyond [0, kLargestPixel), or a position that is no number, the result is some pixel beyond that range
-// too (the largest negative int where the product leaves the int range).
+// It costs one product, one sum and one rounding conversion. The factor is a hair more than 1/15 and the term
+// added 2^-21 times it: together just enough that a position halfway between two pixels rounds up, as the floor
+// of the sum does, and too little to carry any other float over a pixel's edge. A test compares the two over
+// every float. For a pixel beyond [0, kLargestPixel), or a position that is no number, the result lies beyond
+// that range too (INT_MIN where the product leaves the range of int).
 inline int toPixel(float t) {
     constexpr double kScale = 0x1.1111111155555p-4;   // (1 + 2^-34) / 15
     constexpr double kNudge = 0x1.1111111155555p-25;  // 2^-21 kScale
