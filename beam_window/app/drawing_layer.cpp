@@ -65,14 +65,18 @@ void DrawingLayer::paint(QPainter& painter, const QRect& rect) const {
     if (!part.isEmpty()) painter.drawImage(part.topLeft(), kept_, part.translated(-origin_));
 }
 
-QImage DrawingLayer::image() const {
-    QImage whole(size_, QImage::Format_ARGB32_Premultiplied);
-    if (whole.isNull()) return whole;
-    std::memset(whole.bits(), 0, static_cast<std::size_t>(whole.sizeInBytes()));
+QImage DrawingLayer::image() const { return keptWithin(QRect(QPoint(0, 0), size_)); }
+
+QImage DrawingLayer::keptWithin(const QRect& area) const {
+    QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return image;
+    // memset rather than QImage::fill, which leaves the upper halves of the vector registers in use.
+    std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
+    const QPoint at = origin_ - area.topLeft();
     for (int y = 0; y < kept_.height(); ++y)
-        std::memcpy(whole.scanLine(origin_.y() + y) + origin_.x() * qsizetype{sizeof(QRgb)}, kept_.constScanLine(y),
+        std::memcpy(image.scanLine(at.y() + y) + at.x() * qsizetype{sizeof(QRgb)}, kept_.constScanLine(y),
                     static_cast<std::size_t>(kept_.width()) * sizeof(QRgb));
-    return whole;
+    return image;
 }
 
 beam::FailureCode DrawingLayer::clear() {
@@ -210,15 +214,9 @@ bool DrawingLayer::keep(const QRect& rect) {
     const QRect grown = QRect(QPoint(floorToGrain(wanted.left()), floorToGrain(wanted.top())),
                               QPoint(ceilToGrain(wanted.right() + 1) - 1, ceilToGrain(wanted.bottom() + 1) - 1)) &
                         QRect(QPoint(0, 0), size_);
-    QImage larger(grown.size(), QImage::Format_ARGB32_Premultiplied);
-    if (larger.isNull()) return false;
     flush();
-    // memset rather than QImage::fill, which leaves the upper halves of the vector registers in use.
-    std::memset(larger.bits(), 0, static_cast<std::size_t>(larger.sizeInBytes()));
-    const QPoint at = origin_ - grown.topLeft();
-    for (int y = 0; y < kept_.height(); ++y)
-        std::memcpy(larger.scanLine(at.y() + y) + at.x() * qsizetype{sizeof(QRgb)}, kept_.constScanLine(y),
-                    static_cast<std::size_t>(kept_.width()) * sizeof(QRgb));
+    QImage larger = keptWithin(grown);
+    if (larger.isNull()) return false;
     kept_ = std::move(larger);
     origin_ = grown.topLeft();
     takePixels();

@@ -92,6 +92,9 @@ private:
     // Records a part of the client area as drawn in.
     void drew(const QRect& rect);
     void erase(const QRect& rect);
+    // An image of area (a rectangle of the client area that holds the kept part), transparent but for the kept
+    // pixels; a null image when it cannot be allocated.
+    QImage keptWithin(const QRect& area) const;
     QRgb* pixel(QPoint p) { return pixels_ + (p.y() - origin_.y()) * stride_ + (p.x() - origin_.x()); }
     void takePixels();
     QPainter& painter(beam::Colour colour);
